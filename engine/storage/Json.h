@@ -1,0 +1,35 @@
+#pragma once
+// The JSON form of saved records and data files (nlohmann::json), with the conventions every
+// record relies on:
+// - a record class declares its fields with NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT (or
+//   the NON_INTRUSIVE form), so a field missing from an older file keeps its default;
+// - records held by pointer (std::shared_ptr<T>) read and write null for an empty pointer,
+//   so a list can keep empty slots (the shop's daily offers do);
+// - 64-bit tick counts are plain integers and round-trip exactly.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace nlohmann {
+template <class T>
+struct adl_serializer<std::shared_ptr<T>> {
+    static void to_json(json& j, const std::shared_ptr<T>& p) {
+        if (p) j = *p;
+        else j = nullptr;
+    }
+    static void from_json(const json& j, std::shared_ptr<T>& p) {
+        if (j.is_null()) p = nullptr;
+        else p = std::make_shared<T>(j.template get<T>());
+    }
+};
+}  // namespace nlohmann
+
+namespace Json {
+// Compact text. Invalid UTF-8 inside strings is replaced rather than thrown on.
+std::string Dump(const nlohmann::json& value);
+// Nullopt for text that is not one complete JSON value.
+std::optional<nlohmann::json> Parse(std::string_view text);
+}  // namespace Json
