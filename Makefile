@@ -29,7 +29,7 @@ asan-test: deps
 bench: deps
 	[ -f build-release/build.ninja ] || cmake --preset release
 	cmake --build --preset release -j $(JOBS)
-	@for b in build-release/bench/bench_*; do [ -x "$$b" ] && { echo "== $$b"; $(HEADLESS) "$$b" || exit 1; }; done
+	@for b in $$(find build-release/bench -type f -name 'bench_*' -perm -u+x | sort); do echo "== $$b"; $(HEADLESS) "$$b" || exit 1; done
 
 clean:
 	rm -rf build build-asan build-release
