@@ -1,0 +1,57 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include <concepts>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One exported spreadsheet: its sheet names and its rows in sheet order. Tables are read-only
+// once loaded, except for the cue rows that the cue collection completes from their base row;
+// row pointers handed out stay valid for the life of the table.
+template <class Row>
+class ConfigTable {
+public:
+    using RowType = Row;
+
+    std::string SheetName;
+    std::string WorksheetName;
+    std::vector<Row> dataArray;
+
+    // The rows in order. The list is the array itself, so a row changed through one is changed
+    // in the other, as callers that patch rows expect.
+    std::vector<Row>& dataList() { return dataArray; }
+    const std::vector<Row>& dataList() const { return dataArray; }
+
+    // The row at a position, or null outside the table.
+    Row* At(long long index) {
+        if (index < 0 || index >= static_cast<long long>(dataArray.size())) return nullptr;
+        return &dataArray[static_cast<size_t>(index)];
+    }
+
+    // The first row whose text id equals `id` (byte-wise). Tables whose id is not text have no
+    // such lookup; they are read by position.
+    Row* FindById(std::string_view id)
+        requires std::same_as<decltype(Row::id), std::string>
+    {
+        for (Row& row : dataArray)
+            if (row.id == id) return &row;
+        return nullptr;
+    }
+};
+
+// A stored `dataArray` of null, or none at all, reads as an empty table.
+template <class Row>
+void from_json(const nlohmann::json& j, ConfigTable<Row>& table) {
+    table.SheetName = j.value("SheetName", std::string());
+    table.WorksheetName = j.value("WorksheetName", std::string());
+    table.dataArray.clear();
+    auto rows = j.find("dataArray");
+    if (rows != j.end() && !rows->is_null()) rows->get_to(table.dataArray);
+}
+
+template <class Row>
+void to_json(nlohmann::json& j, const ConfigTable<Row>& table) {
+    j = nlohmann::json{{"SheetName", table.SheetName}, {"WorksheetName", table.WorksheetName},
+                       {"dataArray", table.dataArray}};
+}

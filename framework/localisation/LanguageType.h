@@ -1,0 +1,20 @@
+#pragma once
+
+// The interface languages, alphabetical; the numbers are saved in the language record.
+enum class LanguageType : int {
+    Arabic = 0,
+    ChineseSimplified = 1,
+    ChineseTraditional = 2,
+    English = 3,
+    French = 4,
+    German = 5,
+    Indonesian = 6,
+    Japanese = 7,
+    Korean = 8,
+    Portuguese = 9,
+    Russian = 10,
+    Spanish = 11,
+    Thai = 12,
+    Turkish = 13,
+    Vietnamese = 14,
+};
