@@ -1,0 +1,92 @@
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct State {
+    std::vector<TweenPtr> active;
+    std::vector<TweenPtr> arriving;  // registered during Update; they join on the next frame
+    bool updating = false;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+bool Matches(const TweenPtr& t, const void* key) {
+    return key != nullptr && t->IsActive() && !t->IsNested() && t->target().key == key &&
+           t->target().IsAlive();
+}
+
+// Snapshot so that callbacks run by Kill/Complete may create or kill tweens freely.
+std::vector<TweenPtr> Snapshot() {
+    std::vector<TweenPtr> all = S().active;
+    all.insert(all.end(), S().arriving.begin(), S().arriving.end());
+    return all;
+}
+
+}  // namespace
+
+void TweenManager::Register(const TweenPtr& tween) {
+    (S().updating ? S().arriving : S().active).push_back(tween);
+}
+
+void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
+    State& s = S();
+    s.updating = true;
+    // Index loop: the vector does not grow while updating (new tweens go to `arriving`).
+    for (size_t i = 0; i < s.active.size(); ++i) {
+        TweenPtr t = s.active[i];
+        if (!t->IsActive() || t->IsNested()) continue;
+        t->Step(t->ignoresTimeScale() ? unscaledDeltaTime : deltaTime);
+    }
+    s.updating = false;
+    std::erase_if(s.active, [](const TweenPtr& t) { return !t->IsActive() || t->IsNested(); });
+    s.active.insert(s.active.end(), s.arriving.begin(), s.arriving.end());
+    s.arriving.clear();
+}
+
+int TweenManager::Kill(const void* key, bool complete) {
+    int n = 0;
+    for (const TweenPtr& t : Snapshot()) {
+        if (!Matches(t, key)) continue;
+        t->Kill(complete);
+        ++n;
+    }
+    return n;
+}
+
+int TweenManager::Complete(const void* key) {
+    int n = 0;
+    for (const TweenPtr& t : Snapshot()) {
+        if (!Matches(t, key)) continue;
+        t->Complete();
+        ++n;
+    }
+    return n;
+}
+
+bool TweenManager::IsTweening(const void* key) {
+    for (const TweenPtr& t : Snapshot())
+        if (Matches(t, key) && t->IsPlaying()) return true;
+    return false;
+}
+
+void TweenManager::KillAll(bool complete) {
+    for (const TweenPtr& t : Snapshot())
+        if (t->IsActive() && !t->IsNested()) t->Kill(complete);
+    if (!S().updating) {
+        S().active.clear();
+        S().arriving.clear();
+    }
+}
+
+int TweenManager::ActiveCount() {
+    int n = 0;
+    for (const TweenPtr& t : Snapshot())
+        if (t->IsActive() && !t->IsNested()) ++n;
+    return n;
+}
