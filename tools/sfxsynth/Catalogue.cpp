@@ -46,21 +46,21 @@ const FieldRecipe kFieldRecipes[] = {
     {"LastBallEnter", LastBallChord},
 };
 
-// Names used directly by code ("ButtonClose", "LevelArrow") and offered to screen and ball
-// assets (button clicks, screen openings, the special balls' sounds).
+// Names that code plays directly ("ButtonClose", "LevelArrow", spelled as the code has them)
+// and clips offered to screen and ball assets (button clicks, screen openings, special balls).
 const FieldRecipe kFixedClips[] = {
-    {"ButtonClick", ButtonClick},
+    {"button_click", ButtonClick},
     {"ButtonClose", ButtonClose},
-    {"PanelOpen", PanelOpen},
+    {"panel_open", PanelOpen},
     {"LevelArrow", LevelArrow},
-    {"RewardPop", RewardPop},
-    {"BallSplit", BallSplit},
-    {"BlackHoleBurst", BlackHoleBurst},
-    {"PocketSeal", PocketSeal},
-    {"WalkerReady", WalkerReady},
-    {"WalkerMove", WalkerMove},
-    {"FlyerReady", FlyerReady},
-    {"FlyerMove", FlyerMove},
+    {"reward_pop", RewardPop},
+    {"ball_split", BallSplit},
+    {"black_hole_burst", BlackHoleBurst},
+    {"pocket_seal", PocketSeal},
+    {"walker_ready", WalkerReady},
+    {"walker_move", WalkerMove},
+    {"flyer_ready", FlyerReady},
+    {"flyer_move", FlyerMove},
 };
 
 Recipe FieldRecipeFor(const std::string& field) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,15 @@ int main(int argc, char** argv) {
     if (failures) return 1;
 
     if (!stampPath.empty()) {
+        // Clips written last time whose names are gone are removed, so a renamed clip cannot
+        // linger in the shipped folder under its old name.
+        std::set<std::string> current;
+        for (const sfx::ClipJob& job : jobs) current.insert(job.name + ".wav");
+        std::ifstream previous(stampPath);
+        for (std::string file; std::getline(previous, file);)
+            if (!file.empty() && file.find('/') == std::string::npos && !current.count(file))
+                std::filesystem::remove(std::filesystem::path(outDir) / file, ec);
+        previous.close();
         std::ofstream stamp(stampPath);
         for (const sfx::ClipJob& job : jobs) stamp << job.name << ".wav\n";
         if (!stamp) return Fail("cannot write " + stampPath);
