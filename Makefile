@@ -7,10 +7,9 @@ HEADLESS = SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 deps:
 	bash scripts/install-deps.sh
 
-build/build.ninja:
-	cmake --preset default
-
-configure: deps build/build.ninja
+# Configure every time: it is quick, and it picks up folders that appeared since the last run.
+configure: deps
+	cmake --preset default > build-configure.log || { cat build-configure.log; exit 1; }
 
 build: configure
 	cmake --build --preset default -j $(JOBS)
@@ -22,12 +21,12 @@ test: build
 	$(HEADLESS) ctest --preset default
 
 asan-test: deps
-	[ -f build-asan/build.ninja ] || cmake --preset asan
+	cmake --preset asan > build-configure-asan.log || { cat build-configure-asan.log; exit 1; }
 	cmake --build --preset asan -j $(JOBS)
 	$(HEADLESS) ctest --preset asan
 
 bench: deps
-	[ -f build-release/build.ninja ] || cmake --preset release
+	cmake --preset release > build-configure-release.log || { cat build-configure-release.log; exit 1; }
 	cmake --build --preset release -j $(JOBS)
 	@for b in $$(find build-release/bench -type f -name 'bench_*' -perm -u+x | sort); do echo "== $$b"; $(HEADLESS) "$$b" || exit 1; done
 
