@@ -294,7 +294,7 @@ Clip MusicLoop(Rng& rng, int, int) {
     Buffer wet = LoopReverb(wetIn);
     Buffer out(tonal.frames(), 2);
     for (size_t i = 0; i < out.data.size(); ++i) out.data[i] = tonal.data[i] + drums.data[i] + 0.9f * wet.data[i];
-    return {std::move(out), -16.0f, true};
+    return {std::move(out), -18.0f, true};
 }
 
 }  // namespace sfx
