@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "framework/audio/GradedSound.h"
 #include "framework/config/GlobalConfig.h"
@@ -22,17 +23,16 @@ TEST(ShippedClips, EveryClipNamedInTheTuningAssetLoads) {
         for (const std::string& name : names) {
             SCOPED_TRACE(it.key() + ": " + name);
             ASSERT_FALSE(name.empty());
-            std::string error;
-            auto clip = AudioClip::LoadFile(std::string(BILLIARDS_RESOURCE_BUILD_DIR) + "/Audio/" + name + ".wav", error);
-            ASSERT_NE(clip, nullptr) << error;
+            auto clip = Resources::Load<AudioClip>("Audio/" + name);
+            ASSERT_NE(clip, nullptr);
             EXPECT_GT(clip->length(), 0.05f);
             ++checked;
         }
     }
     EXPECT_GE(checked, 30);
 
-    std::string error;
-    auto music = AudioClip::LoadFile(std::string(BILLIARDS_RESOURCE_BUILD_DIR) + "/Audio/" + config.soundSetting.uiBGM + ".wav", error);
-    ASSERT_NE(music, nullptr) << error;
+    auto music = Resources::Load<AudioClip>("Audio/" + config.soundSetting.uiBGM);
+    ASSERT_NE(music, nullptr);
     EXPECT_GE(music->length(), 60.0f);
+    Resources::UnloadUnusedAssets();
 }
