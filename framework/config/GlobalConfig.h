@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/log/Debug.h"
 #include "framework/config/ItemData.h"
+#include "framework/extensions/EnumText.h"
 #include "framework/localisation/LanguageType.h"
 
 #include <nlohmann/json.hpp>
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-enum class ABVersion : int { A = 1, B = 2 };
+NAMED_ENUM(ABVersion, A = 1, B = 2);
 
 // The game's tuning asset "Configs/GlobalConfig": every value that is neither per level nor per
 // table row. Read-only at run time. Fields keep their declaration order, which is also the order

@@ -1,7 +1,9 @@
 #pragma once
+#include "framework/extensions/EnumText.h"
 
-// The interface languages, alphabetical; the numbers are saved in the language record.
-enum class LanguageType : int {
+// The interface languages, alphabetical; the numbers are saved in the language record and the
+// names pick the per-language assets.
+NAMED_ENUM(LanguageType,
     Arabic = 0,
     ChineseSimplified = 1,
     ChineseTraditional = 2,
@@ -16,5 +18,4 @@ enum class LanguageType : int {
     Spanish = 11,
     Thai = 12,
     Turkish = 13,
-    Vietnamese = 14,
-};
+    Vietnamese = 14);
