@@ -1,0 +1,104 @@
+#include "engine/render/Display.h"
+
+#include <string>
+
+#include "engine/log/Debug.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
+
+namespace {
+Display* g_current = nullptr;
+}
+
+std::unique_ptr<Display> Display::OpenWindow(const char* title, int width, int height) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Debug::LogError(std::string("SDL video init failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<Display> d(new Display());
+    d->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!d->window_) {
+        Debug::LogError(std::string("SDL_CreateWindow failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!d->renderer_) {
+        Debug::LogError(std::string("SDL_CreateRenderer failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (!d->Setup()) return nullptr;
+    return d;
+}
+
+std::unique_ptr<Display> Display::OpenOffscreen(int width, int height) {
+    std::unique_ptr<Display> d(new Display());
+    d->offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!d->offscreen_) {
+        Debug::LogError(std::string("offscreen surface failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    d->renderer_ = SDL_CreateSoftwareRenderer(d->offscreen_);
+    if (!d->renderer_) {
+        Debug::LogError(std::string("software renderer failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (!d->Setup()) return nullptr;
+    return d;
+}
+
+bool Display::Setup() {
+    if (SDL_RenderSetLogicalSize(renderer_, kDesignWidth, kDesignHeight) != 0) {
+        Debug::LogError(std::string("SDL_RenderSetLogicalSize failed: ") + SDL_GetError());
+        return false;
+    }
+    previous_ = g_current;
+    g_current = this;
+    return true;
+}
+
+Display* Display::current() { return g_current; }
+
+Display::~Display() {
+    // Displays close in any order; the current one falls back to the newest still open.
+    if (g_current == this) g_current = previous_;
+    for (Display* d = g_current; d; d = d->previous_) {
+        if (d->previous_ == this) d->previous_ = previous_;
+    }
+    if (renderer_) {
+        Texture2D::ForgetRenderer(renderer_);
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (window_) SDL_DestroyWindow(window_);
+    if (offscreen_) SDL_FreeSurface(offscreen_);
+}
+
+Letterbox Display::letterbox() const {
+    int w = kDesignWidth, h = kDesignHeight;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return Letterbox::Fit(kDesignWidth, kDesignHeight, w, h);
+}
+
+Vector2 Display::WindowToCanvas(Vector2 windowPoint) const {
+    Vector2 output = windowPoint;
+    if (window_) {
+        // High-DPI windows report the mouse in window points, the renderer works in pixels.
+        int ww = 1, wh = 1, ow = 1, oh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        if (ww > 0 && wh > 0) output = Vector2(windowPoint.x * ow / ww, windowPoint.y * oh / wh);
+    }
+    return letterbox().OutputToCanvas(output);
+}
+
+void Display::BeginFrame() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void Display::EndFrame() {
+    ScreenCapture::WritePending(renderer_);
+    SDL_RenderPresent(renderer_);
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/math/Vector2.h"
+#include "engine/render/Letterbox.h"
+
+// The drawing surface: a window with its renderer, or an offscreen software renderer into memory
+// (headless tests and benchmarks). Everything is drawn in design-canvas pixels; SDL's logical
+// size scales the canvas into the output and letterboxes it.
+class Display {
+public:
+    static constexpr int kDesignWidth = 1280;
+    static constexpr int kDesignHeight = 720;
+
+    // An accelerated renderer when the video driver offers one, else SDL's software renderer.
+    // Returns null (with a log line) when no window can be made.
+    static std::unique_ptr<Display> OpenWindow(const char* title, int width, int height);
+    // A software renderer drawing into a surface of the given size.
+    static std::unique_ptr<Display> OpenOffscreen(int width = kDesignWidth, int height = kDesignHeight);
+
+    // The display frames are drawn to: the most recently opened one that is still open.
+    static Display* current();
+
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Window* window() const { return window_; }
+    int canvasWidth() const { return kDesignWidth; }
+    int canvasHeight() const { return kDesignHeight; }
+
+    // The canvas placement in the output as it is now (follows window resizes).
+    Letterbox letterbox() const;
+    // A point in window coordinates (SDL mouse positions) as a canvas point, bottom-left origin.
+    Vector2 WindowToCanvas(Vector2 windowPoint) const;
+
+    // Clears the whole output, bars included, ready for the cameras of a new frame.
+    void BeginFrame();
+    // Writes any requested screenshot, then shows the frame.
+    void EndFrame();
+
+private:
+    Display() = default;
+    bool Setup();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* offscreen_ = nullptr;
+    Display* previous_ = nullptr;
+};

@@ -1,0 +1,49 @@
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Shading.h"
+#include "engine/render/TextureTiling.h"
+
+// Turns meshes and quads into SDL_RenderGeometry calls for one camera: CPU transform, per-vertex
+// lighting, back-face culling, far-to-near triangle order inside a mesh (no depth buffer), and
+// texture tiling. Canvas pixels in, SDL's logical size does the letterboxing.
+class GeometryDrawer {
+public:
+    GeometryDrawer(SDL_Renderer* renderer, const CameraView& view, float canvasHeight, Color ambient);
+
+    void DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const Material& material,
+                  const std::vector<LightSample>& lights);
+    // A flat unlit quad, corners in world space in the order bottom-left, top-left, top-right,
+    // bottom-right, with their texture coordinates. Drawn from both sides.
+    void DrawQuad(const Vector3 corners[4], const Vector2 uvs[4], Color color, Texture2D* texture);
+
+    // Triangles submitted so far (for the frame statistics).
+    int trianglesDrawn() const { return trianglesDrawn_; }
+
+private:
+    struct Projected {
+        Vector2 position;
+        float depth;
+    };
+    void Submit(const std::vector<TileVertex>& tris, SDL_Texture* texture, bool specularPass);
+    bool OutsideView(const TileVertex& a, const TileVertex& b, const TileVertex& c) const;
+
+    SDL_Renderer* renderer_;
+    CameraView view_;
+    float canvasHeight_;
+    Color ambient_;
+    int trianglesDrawn_ = 0;
+
+    // Scratch buffers kept between draws to avoid allocations per frame.
+    std::vector<TileVertex> vertices_;
+    std::vector<TileVertex> triangles_;
+    std::vector<TileVertex> sorted_;
+    std::vector<std::pair<float, int>> order_;
+    std::vector<SDL_Vertex> sdl_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/math/Vector2.h"
+
+// Where the fixed design canvas lands in a renderer's output: scaled uniformly to fit, centred,
+// bars on the sides that are left over. Mirrors SDL's logical-size letterboxing so that our
+// pointer mapping agrees with what SDL draws.
+//
+// Canvas points use a bottom-left origin (y up), output pixels SDL's top-left origin (y down).
+struct Letterbox {
+    int canvasWidth = 0;
+    int canvasHeight = 0;
+    float scale = 1;  // output pixels per canvas pixel
+    int viewportX = 0, viewportY = 0, viewportWidth = 0, viewportHeight = 0;  // in output pixels
+
+    static Letterbox Fit(int canvasWidth, int canvasHeight, int outputWidth, int outputHeight);
+
+    Vector2 OutputToCanvas(Vector2 output) const;
+    Vector2 CanvasToOutput(Vector2 canvas) const;
+};

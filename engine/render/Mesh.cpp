@@ -1,0 +1,120 @@
+#include "engine/render/Mesh.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/log/Debug.h"
+
+void Mesh::Clear() {
+    vertices.clear();
+    normals.clear();
+    uv.clear();
+    colors.clear();
+    triangles.clear();
+}
+
+void Mesh::RecalculateNormals() {
+    normals.assign(vertices.size(), Vector3::zero);
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        const int a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
+        if (a < 0 || b < 0 || c < 0 || (size_t)a >= vertices.size() || (size_t)b >= vertices.size() ||
+            (size_t)c >= vertices.size())
+            continue;
+        // Clockwise front faces in a left-handed frame: (b - a) x (c - a) points outwards.
+        const Vector3 n = Vector3::Cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+        normals[a] += n;
+        normals[b] += n;
+        normals[c] += n;
+    }
+    for (Vector3& n : normals) n = n.normalized();
+}
+
+bool Mesh::IsValid() const {
+    if (triangles.size() % 3 != 0) return false;
+    for (int i : triangles)
+        if (i < 0 || (size_t)i >= vertices.size()) return false;
+    if (!normals.empty() && normals.size() != vertices.size()) return false;
+    if (!uv.empty() && uv.size() != vertices.size()) return false;
+    if (!colors.empty() && colors.size() != vertices.size()) return false;
+    return true;
+}
+
+namespace {
+
+bool ReadFloats(const nlohmann::json& item, float* out, size_t count) {
+    if (!item.is_array() || item.size() < count) return false;
+    for (size_t i = 0; i < count; ++i) {
+        if (!item[i].is_number()) return false;
+        out[i] = item[i].get<float>();
+    }
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> Mesh::FromJson(const nlohmann::json& j) {
+    auto fail = [&](const std::string& why) -> std::shared_ptr<Mesh> {
+        Debug::LogError("mesh data rejected: " + why);
+        return nullptr;
+    };
+    if (!j.is_object()) return fail("not an object");
+    auto mesh = std::make_shared<Mesh>();
+    if (j.contains("name") && j["name"].is_string()) mesh->name = j["name"].get<std::string>();
+    if (!j.contains("vertices") || !j["vertices"].is_array()) return fail("no vertices");
+    if (!j.contains("triangles") || !j["triangles"].is_array()) return fail("no triangles");
+    for (const auto& v : j["vertices"]) {
+        float f[3];
+        if (!ReadFloats(v, f, 3)) return fail("bad vertex");
+        mesh->vertices.emplace_back(f[0], f[1], f[2]);
+    }
+    for (const auto& i : j["triangles"]) {
+        if (!i.is_number_integer()) return fail("bad triangle index");
+        mesh->triangles.push_back(i.get<int>());
+    }
+    if (j.contains("normals")) {
+        for (const auto& v : j["normals"]) {
+            float f[3];
+            if (!ReadFloats(v, f, 3)) return fail("bad normal");
+            mesh->normals.push_back(Vector3(f[0], f[1], f[2]).normalized());
+        }
+    }
+    if (j.contains("uv")) {
+        for (const auto& v : j["uv"]) {
+            float f[2];
+            if (!ReadFloats(v, f, 2)) return fail("bad uv");
+            mesh->uv.emplace_back(f[0], f[1]);
+        }
+    }
+    if (j.contains("colors")) {
+        for (const auto& v : j["colors"]) {
+            float f[4] = {1, 1, 1, 1};
+            if (!ReadFloats(v, f, 3)) return fail("bad colour");
+            if (v.size() >= 4 && v[3].is_number()) f[3] = v[3].get<float>();
+            mesh->colors.emplace_back(f[0], f[1], f[2], f[3]);
+        }
+    }
+    if (!mesh->IsValid()) return fail("indices or array sizes do not match the vertices");
+    if (mesh->normals.empty()) mesh->RecalculateNormals();
+    return mesh;
+}
+
+std::shared_ptr<Mesh> Mesh::FromJsonText(const std::string& text) {
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded()) {
+        Debug::LogError("mesh data rejected: not valid JSON");
+        return nullptr;
+    }
+    return FromJson(j);
+}
+
+std::shared_ptr<Mesh> Mesh::LoadJsonFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        Debug::LogError("mesh file not found: " + path);
+        return nullptr;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return FromJsonText(ss.str());
+}

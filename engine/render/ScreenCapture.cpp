@@ -1,0 +1,66 @@
+#include "engine/render/ScreenCapture.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+
+#include "engine/log/Debug.h"
+#include "engine/render/Letterbox.h"
+
+namespace {
+std::string g_pendingPath;
+}
+
+void ScreenCapture::CaptureScreenshot(const std::string& path) { g_pendingPath = path; }
+
+SDL_Surface* ScreenCapture::ReadRenderer(SDL_Renderer* renderer) {
+    if (!renderer) return nullptr;
+    int ow = 0, oh = 0, lw = 0, lh = 0;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    SDL_RenderGetLogicalSize(renderer, &lw, &lh);
+    // With a logical size the viewport is the letterboxed canvas; ReadPixels without a rectangle
+    // reads exactly that area.
+    int w = ow, h = oh;
+    if (lw > 0 && lh > 0) {
+        const Letterbox box = Letterbox::Fit(lw, lh, ow, oh);
+        w = box.viewportWidth;
+        h = box.viewportHeight;
+    }
+    if (w <= 0 || h <= 0) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0) {
+        Debug::LogError(std::string("SDL_RenderReadPixels failed: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+bool ScreenCapture::SaveRendererToPng(SDL_Renderer* renderer, const std::string& path) {
+    SDL_Surface* surface = ReadRenderer(renderer);
+    if (!surface) return false;
+    // Write beside the target and rename, so a reader never sees half a file.
+    const std::string temp = path + ".tmp";
+    const bool ok = IMG_SavePNG(surface, temp.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!ok) {
+        Debug::LogError("screenshot " + path + " failed: " + IMG_GetError());
+        std::remove(temp.c_str());
+        return false;
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        Debug::LogError("screenshot " + path + " could not be written");
+        std::remove(temp.c_str());
+        return false;
+    }
+    Debug::Log("screenshot written: " + path);
+    return true;
+}
+
+void ScreenCapture::WritePending(SDL_Renderer* renderer) {
+    if (g_pendingPath.empty()) return;
+    const std::string path = std::move(g_pendingPath);
+    g_pendingPath.clear();
+    SaveRendererToPng(renderer, path);
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <SDL.h>
+
+#include <string>
+
+// Screenshots of the drawn frame as PNG files.
+class ScreenCapture {
+public:
+    // Asks for the frame being drawn to be written to `path` when it is complete (just before it
+    // is shown). A second request in the same frame replaces the first.
+    static void CaptureScreenshot(const std::string& path);
+    // Writes what the renderer has drawn so far, letterbox bars excluded; false (and a log line)
+    // on failure. For tests and tools that drive a renderer themselves.
+    static bool SaveRendererToPng(SDL_Renderer* renderer, const std::string& path);
+    // Reads what the renderer has drawn (the canvas area) into a new ARGB surface; null on failure.
+    static SDL_Surface* ReadRenderer(SDL_Renderer* renderer);
+
+    // Called by the display at the end of a frame.
+    static void WritePending(SDL_Renderer* renderer);
+};
