@@ -4,7 +4,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 
 namespace {
 Display* g_current = nullptr;
@@ -67,7 +67,7 @@ Display::~Display() {
         if (d->previous_ == this) d->previous_ = previous_;
     }
     if (renderer_) {
-        Texture2D::ForgetRenderer(renderer_);
+        TextureCache::ForgetRenderer(renderer_);
         SDL_DestroyRenderer(renderer_);
     }
     if (window_) SDL_DestroyWindow(window_);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/Sprite.h"
+#include "engine/render/TextureCache.h"
+
 namespace {
 
 Uint8 ToByte(float f) { return (Uint8)std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f); }
@@ -29,19 +32,20 @@ bool GeometryDrawer::OutsideView(const TileVertex& a, const TileVertex& b, const
     return a.depth < near || b.depth < near || c.depth < near || a.depth > far || b.depth > far || c.depth > far;
 }
 
-void GeometryDrawer::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const Material& material,
+void GeometryDrawer::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const SurfaceParams& surface,
                               const std::vector<LightSample>& lights) {
     if (mesh.vertices.empty() || mesh.triangles.size() < 3 || !mesh.IsValid()) return;
-    const bool lit = material.lit() && !mesh.normals.empty();
-    const Color tint = material.color();
-    const float alpha = std::clamp(material.GetFloat("_Alpha") * tint.a, 0.0f, 1.0f);
+    const bool lit = surface.lit && !mesh.normals.empty();
+    const Color tint = surface.color;
+    const float alpha = surface.alpha;
     if (alpha <= 0) return;
-    Texture2D* texture = mesh.uv.empty() ? nullptr : material.mainTexture().get();
-    SDL_Texture* sdlTexture = texture ? texture->GetFor(renderer_) : nullptr;
-    const Vector2 tileScale = material.mainTextureScale(), tileOffset = material.mainTextureOffset();
-    const Color specColor = material.GetColor("_SpecColor");
-    const float shininess = std::max(1.0f, material.GetFloat("_Shininess"));
-    const int cull = (int)material.GetFloat("_Cull");
+    const Sprite* texture = mesh.uv.empty() ? nullptr : surface.texture;
+    SDL_Texture* sdlTexture = texture ? TextureCache::Get(renderer_, *texture) : nullptr;
+    if (!sdlTexture) texture = nullptr;
+    const Vector2 tileScale = surface.scale, tileOffset = surface.offset;
+    const Color specColor = surface.specColor;
+    const float shininess = surface.shininess;
+    const int cull = surface.cull;
 
     // Normals go through the inverse transpose so that non-uniform scale keeps them perpendicular.
     const Matrix4x4 inverse = localToWorld.inverse();
@@ -114,7 +118,7 @@ void GeometryDrawer::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, c
             triangles_.push_back(c);
         }
     }
-    Submit(triangles_, sdlTexture, false);
+    Submit(triangles_, sdlTexture, texture, false);
     if (anySpecular) {
         sorted_.clear();
         for (size_t i = 0; i + 2 < triangles_.size(); i += 3) {
@@ -125,13 +129,14 @@ void GeometryDrawer::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, c
             if (bright(triangles_[i]) || bright(triangles_[i + 1]) || bright(triangles_[i + 2]))
                 sorted_.insert(sorted_.end(), triangles_.begin() + i, triangles_.begin() + i + 3);
         }
-        Submit(sorted_, nullptr, true);
+        Submit(sorted_, nullptr, nullptr, true);
     }
 }
 
-void GeometryDrawer::DrawQuad(const Vector3 corners[4], const Vector2 uvs[4], Color color, Texture2D* texture) {
+void GeometryDrawer::DrawQuad(const Vector3 corners[4], const Vector2 uvs[4], Color color, const Sprite* sprite) {
     if (color.a <= 0) return;
-    SDL_Texture* sdlTexture = texture ? texture->GetFor(renderer_) : nullptr;
+    SDL_Texture* sdlTexture = sprite ? TextureCache::Get(renderer_, *sprite) : nullptr;
+    if (!sdlTexture) sprite = nullptr;
     TileVertex v[4];
     for (int i = 0; i < 4; ++i) {
         const Vector3 screen = view_.WorldToScreenPoint(corners[i]);
@@ -150,11 +155,21 @@ void GeometryDrawer::DrawQuad(const Vector3 corners[4], const Vector2 uvs[4], Co
         else
             triangles_.insert(triangles_.end(), {a, b, c});
     }
-    Submit(triangles_, sdlTexture, false);
+    Submit(triangles_, sdlTexture, sprite, false);
 }
 
-void GeometryDrawer::Submit(const std::vector<TileVertex>& tris, SDL_Texture* texture, bool specularPass) {
+void GeometryDrawer::Submit(const std::vector<TileVertex>& tris, SDL_Texture* texture, const Sprite* sprite,
+                            bool specularPass) {
     if (tris.empty()) return;
+    // Coordinates inside the sprite become coordinates on its sheet (SDL counts v from the top).
+    float u0 = 0, v0 = 0, du = 1, dv = 1;
+    if (sprite && sprite->surface()) {
+        const float w = (float)sprite->surface()->w, h = (float)sprite->surface()->h;
+        u0 = sprite->rect().x / w;
+        v0 = sprite->rect().y / h;
+        du = sprite->rect().width / w;
+        dv = sprite->rect().height / h;
+    }
     sdl_.resize(tris.size());
     for (size_t i = 0; i < tris.size(); ++i) {
         const TileVertex& t = tris[i];
@@ -165,8 +180,7 @@ void GeometryDrawer::Submit(const std::vector<TileVertex>& tris, SDL_Texture* te
             s.tex_coord = SDL_FPoint{0, 0};
         } else {
             s.color = ToSdl(t.color);
-            // Our texture coordinates have v up, SDL's have v down.
-            s.tex_coord = SDL_FPoint{t.uv.x, 1.0f - t.uv.y};
+            s.tex_coord = SDL_FPoint{std::clamp(u0 + t.uv.x * du, 0.0f, 1.0f), std::clamp(v0 + (1.0f - t.uv.y) * dv, 0.0f, 1.0f)};
         }
     }
     SDL_SetRenderDrawBlendMode(renderer_, specularPass ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);

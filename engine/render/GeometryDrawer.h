@@ -5,9 +5,9 @@
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/CameraView.h"
-#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shading.h"
+#include "engine/render/SurfaceParams.h"
 #include "engine/render/TextureTiling.h"
 
 // Turns meshes and quads into SDL_RenderGeometry calls for one camera: CPU transform, per-vertex
@@ -17,11 +17,11 @@ class GeometryDrawer {
 public:
     GeometryDrawer(SDL_Renderer* renderer, const CameraView& view, float canvasHeight, Color ambient);
 
-    void DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const Material& material,
+    void DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const SurfaceParams& surface,
                   const std::vector<LightSample>& lights);
     // A flat unlit quad, corners in world space in the order bottom-left, top-left, top-right,
-    // bottom-right, with their texture coordinates. Drawn from both sides.
-    void DrawQuad(const Vector3 corners[4], const Vector2 uvs[4], Color color, Texture2D* texture);
+    // bottom-right, with texture coordinates inside the sprite (0..1, v up). Drawn from both sides.
+    void DrawQuad(const Vector3 corners[4], const Vector2 uvs[4], Color color, const Sprite* sprite);
 
     // Triangles submitted so far (for the frame statistics).
     int trianglesDrawn() const { return trianglesDrawn_; }
@@ -31,7 +31,7 @@ private:
         Vector2 position;
         float depth;
     };
-    void Submit(const std::vector<TileVertex>& tris, SDL_Texture* texture, bool specularPass);
+    void Submit(const std::vector<TileVertex>& tris, SDL_Texture* texture, const Sprite* sprite, bool specularPass);
     bool OutsideView(const TileVertex& a, const TileVertex& b, const TileVertex& c) const;
 
     SDL_Renderer* renderer_;
