@@ -172,7 +172,7 @@ private:
         float hold = static_cast<float>(n.length * 0.5 * kBeat) - 0.05f;
         float hz = MidiToHz(static_cast<float>(n.midi));
         float v = Vel(1.0f);
-        Flute(at, hz, 0.26f * v, hold, 0.15f);
+        Flute(at, hz, 0.19f * v, hold, 0.15f);
         // Two echoes, three and six eighths later, on the other side.
         Flute(at + static_cast<float>(1.5 * kBeat), hz, 0.07f * v, hold, -0.6f);
         Flute(at + static_cast<float>(3.0 * kBeat), hz, 0.03f * v, hold, 0.5f);
