@@ -1,25 +1,29 @@
 // Checks of the shipped tuning asset and tables: everything parses, nothing is misspelt, and the
 // tables agree with each other and with what the game's flow relies on.
-#include "framework/config/ConfigTables.h"
-#include "framework/config/GlobalConfig.h"
+#include "engine/assets/Resources.h"
+#include "framework/config/ConfigManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 using nlohmann::json;
 
 namespace {
 
 json ReadResource(const std::string& path) {
-    std::ifstream in(std::string(BILLIARDS_SOURCE_RESOURCES) + "/" + path + ".json");
-    EXPECT_TRUE(in) << path;
-    std::stringstream text;
-    text << in.rdbuf();
-    return json::parse(text.str());
+    std::shared_ptr<json> asset = Resources::Load<json>(path);
+    EXPECT_NE(asset, nullptr) << path;
+    return asset ? *asset : json();
+}
+
+template <class T>
+T& Loaded(T* asset) {
+    if (!asset) throw std::runtime_error("a shipped config asset did not load");
+    return *asset;
 }
 
 std::vector<std::string> Split(const std::string& text, char sep = ',') {
@@ -48,13 +52,15 @@ void ExpectSameKeys(const json& stored, const std::string& where) {
     EXPECT_EQ(have, want) << where;
 }
 
+// The shipped assets as the game loads them.
 struct Tables {
-    GlobalConfig config = ReadResource("Configs/GlobalConfig").get<GlobalConfig>();
-    ItemConfigs items = ReadResource("Configs/ExcelExport/ItemConfigs").get<ItemConfigs>();
-    LevelConfigs levels = ReadResource("Configs/ExcelExport/LevelConfigs").get<LevelConfigs>();
-    BoxAwardConfigs boxes = ReadResource("Configs/ExcelExport/BoxAwardConfigs").get<BoxAwardConfigs>();
-    PoolCueLevelConfigs cues = ReadResource("Configs/ExcelExport/PoolCueLevelConfigs").get<PoolCueLevelConfigs>();
-    LanguageMap texts = ReadResource("Configs/ExcelExport/LanguageMap").get<LanguageMap>();
+    ConfigManager manager;
+    const GlobalConfig& config = Loaded(manager.globalConfig());
+    ItemConfigs& items = Loaded(manager.GetConfigs<ItemConfigs>());
+    LevelConfigs& levels = Loaded(manager.GetConfigs<LevelConfigs>());
+    BoxAwardConfigs& boxes = Loaded(manager.GetConfigs<BoxAwardConfigs>());
+    PoolCueLevelConfigs& cues = Loaded(manager.GetConfigs<PoolCueLevelConfigs>());
+    LanguageMap& texts = Loaded(manager.GetConfigs<LanguageMap>());
 
     std::vector<std::string> CueIds() const {
         std::vector<std::string> ids;
@@ -64,12 +70,18 @@ struct Tables {
     }
 };
 
-const Tables& Shipped() {
-    static const Tables tables;
+Tables& Shipped() {
+    static Tables tables;
     return tables;
 }
 
 }  // namespace
+
+TEST(ShippedConfig, AbSwitchIsAtItsDefault) {
+    ConfigManager manager;
+    ASSERT_NE(manager.ABTestConfig(), nullptr);
+    EXPECT_EQ(manager.ABTestConfig()->testAB, 0);
+}
 
 TEST(ShippedConfig, TuningAssetHasExactlyTheDeclaredFields) {
     json asset = ReadResource("Configs/GlobalConfig");
@@ -158,7 +170,7 @@ TEST(ShippedConfig, EverySoundFieldNamesClips) {
 }
 
 TEST(ShippedConfig, ItemTableCoversItemKeysCuesAndFragments) {
-    auto& t = const_cast<Tables&>(Shipped());
+    auto& t = Shipped();
     for (const char* key : {ItemKey::ExtendLineProp, ItemKey::PutWhiteBallProp, ItemKey::ClearBallProp,
                             ItemKey::MoveStepProp, ItemKey::DoubleGold, ItemKey::gold, ItemKey::Video}) {
         const ItemConfigsData* row = t.items.FindById(key);
@@ -191,7 +203,7 @@ TEST(ShippedConfig, ItemTableCoversItemKeysCuesAndFragments) {
 }
 
 TEST(ShippedConfig, CueLevelsAreCompleteAndPriced) {
-    auto& t = const_cast<Tables&>(Shipped());
+    auto& t = Shipped();
     const std::set<std::string> skills = {"ExtroMoveSteps", "ShowWhiteBallCollideLine", "ExtendBallLine",
                                           "ExtroStarOnPass", "AddRandomProp", "AddBallRate", "ImmuneBall"};
     const std::set<std::string> immuneKinds = {"BlockBall1", "BlockBall2", "BlockBall3", "BlockBall8"};
@@ -251,7 +263,7 @@ TEST(ShippedConfig, LevelsAreNumberedInRowOrder) {
 }
 
 TEST(ShippedConfig, RewardsNameKnownItems) {
-    auto& t = const_cast<Tables&>(Shipped());
+    auto& t = Shipped();
     std::vector<ItemData> granted = t.config.itemSetting.initItemCounts;
     granted.insert(granted.end(), t.config.signinSetting.itemCounts.begin(), t.config.signinSetting.itemCounts.end());
     for (const auto& box : t.boxes.dataArray) {
@@ -273,7 +285,7 @@ TEST(ShippedConfig, RewardsNameKnownItems) {
 // by then the box opened with the sixth key must have made that unlock affordable, even for a
 // player who earned only one star per level.
 TEST(ShippedConfig, CueTutorialUnlockIsAffordable) {
-    auto& t = const_cast<Tables&>(Shipped());
+    auto& t = Shipped();
     constexpr int kGuide2Level = 6, kKeysPerBox = 6;
     int keys = 0;
     for (int level = 1; level <= kGuide2Level; ++level) keys += t.levels.At(level - 1)->ball > 0 ? 1 : 0;
@@ -292,7 +304,7 @@ TEST(ShippedConfig, CueTutorialUnlockIsAffordable) {
 }
 
 TEST(ShippedConfig, EveryTextKeyIsTranslated) {
-    auto& t = const_cast<Tables&>(Shipped());
+    auto& t = Shipped();
     std::vector<std::string> keys = {"level_lock", "video_ad_invalid", "star_not_enough", "frag_not_enough",
                                      "not_enough_bomb", "not_enough_heal", "health_full"};
     for (const auto& row : t.items.dataArray) keys.push_back(row.name);
