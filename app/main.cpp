@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/log/Debug.h"
+#include "engine/time/Application.h"
+#include "engine/time/EngineLoop.h"
 
 namespace {
 
@@ -52,19 +54,20 @@ int main(int argc, char** argv) {
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer) SDL_RenderSetLogicalSize(renderer, 1280, 720);
 
-    bool running = true;
-    for (long frame = 0; running && (opts.frames < 0 || frame < opts.frames); ++frame) {
-        SDL_Event ev;
-        while (SDL_PollEvent(&ev)) {
-            if (ev.type == SDL_QUIT) running = false;
-        }
-        if (renderer) {
-            SDL_SetRenderDrawColor(renderer, 16, 40, 28, 255);
-            SDL_RenderClear(renderer);
-            SDL_RenderPresent(renderer);
-        }
-        if (opts.frames < 0) SDL_Delay(16);
-    }
+    // Until the render room plugs in, the frame ends by clearing the window.
+    EngineLoop::AddFrameHook(FramePhase::Render, [renderer] {
+        if (!renderer) return;
+        SDL_SetRenderDrawColor(renderer, 16, 40, 28, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    });
+
+    Application::SetTargetFrameRate(60);
+    // Pace frames only on a real display; headless runs go as fast as they can.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool pace = !(driver && std::strcmp(driver, "dummy") == 0);
+    EngineLoop::Run(opts.frames, pace);
+    EngineLoop::Shutdown();
 
     if (renderer) SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
