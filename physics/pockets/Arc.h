@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/math/Vector3.h"
+
+namespace Billiard {
+
+// A circular edge of a pocket's mouth (a cushion jaw or the pocket's rim), centred on its object.
+class Arc : public MonoBehaviour {
+public:
+    float radius = 0.07f;
+    float startAngle = 0.0f;  // degrees, for drawing
+    float angle = 300.0f;     // degrees, for drawing
+    int segment = 32;
+
+    void VisitFields(FieldVisitor& v) override;
+
+    Vector3 center() const;
+};
+
+}  // namespace Billiard
