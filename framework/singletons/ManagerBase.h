@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/core/MonoBehaviour.h"
+
+// The component base shared by every manager singleton.
+using ManagerBase = MonoBehaviour;
