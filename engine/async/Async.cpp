@@ -97,7 +97,8 @@ namespace async_detail {
 
 bool Wait::Ready() const {
     if (Time::frameCount() <= startFrame) return false;
-    constexpr double kSlack = 1e-9;  // sums of float frame times must not miss their frame
+    // Sums of float frame times drift by ~1e-9 s a frame; the slack keeps a wait on its frame.
+    constexpr double kSlack = 1e-5;
     switch (kind) {
         case Kind::Frame: return true;
         case Kind::GameTime: return Time::timeAsDouble() + kSlack >= due;

@@ -33,14 +33,21 @@ protected:
         });
     }
     void TearDown() override {
+        for (EngineLoop::HookId id : hooks_) EngineLoop::RemoveFrameHook(id);
         EngineLoop::Reset();
         Debug::RemoveLogCallback(logId_);
         Debug::SetEchoToStderr(true);
+    }
+    // A frame hook that goes away with the test (EngineLoop::Reset keeps hooks).
+    EngineLoop::HookId Hook(FramePhase phase, std::function<void()> fn, int order = 0) {
+        hooks_.push_back(EngineLoop::AddFrameHook(phase, std::move(fn), order));
+        return hooks_.back();
     }
     // Warnings, errors and exceptions logged during the test.
     std::vector<std::string> errors;
 
 private:
     int logId_ = 0;
+    std::vector<EngineLoop::HookId> hooks_;
 };
 

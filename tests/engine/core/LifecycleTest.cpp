@@ -265,7 +265,7 @@ TEST_F(LifecycleTest, TimeValuesFollowTheStepper) {
     };
     int fixedCount = 0;
     float seenFixedDelta = 0, seenFixedTimeInStep = 0, seenTimeInStep = 0;
-    EngineLoop::AddFrameHook(FramePhase::FixedUpdate, [&] {
+    Hook(FramePhase::FixedUpdate, [&] {
         ++fixedCount;
         seenFixedDelta = Time::deltaTime();
         seenFixedTimeInStep = Time::fixedTime();
