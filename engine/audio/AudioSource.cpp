@@ -20,6 +20,16 @@ AudioSource::~AudioSource() {
     if (voice_ >= 0) AudioDevice::ReleaseVoice(voice_);
 }
 
+void AudioSource::VisitFields(FieldVisitor& v) {
+    MonoBehaviour::VisitFields(v);
+    v.Field("clip", clip_);
+    v.Field("loop", loop_);
+    v.Field("volume", volume_);
+    v.Field("mute", mute_);
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     if (clip == clip_) return;
     if (mainActive_) {
@@ -106,3 +116,5 @@ bool AudioSource::isPlaying() const {
     if (mainActive_ && Sounding(main_)) return true;
     return std::any_of(shots_.begin(), shots_.end(), [this](const Playing& p) { return Sounding(p); });
 }
+
+REGISTER_COMPONENT(AudioSource);

@@ -3,16 +3,18 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/MonoBehaviour.h"
 
 // Plays clips: one main clip (Play/Stop, optionally looping) and any number of overlapping
 // one-shots. Volume and mute apply to both. Without an audio device the source keeps the
-// same playing state on the device clock and stays silent.
-class AudioSource {
+// same playing state on the device clock and stays silent. Disabling the component or its
+// object stops it.
+class AudioSource : public MonoBehaviour {
 public:
     AudioSource() = default;
-    ~AudioSource();
-    AudioSource(const AudioSource&) = delete;
-    AudioSource& operator=(const AudioSource&) = delete;
+    ~AudioSource() override;
+
+    void VisitFields(FieldVisitor& v) override;
 
     const std::shared_ptr<AudioClip>& clip() const { return clip_; }
     // Changing the clip stops the main clip.
@@ -34,6 +36,9 @@ public:
     void Stop();
     // True while the main clip or a one-shot is still sounding.
     bool isPlaying() const;
+
+protected:
+    void OnDisable() override;
 
 private:
     struct Playing {

@@ -6,16 +6,22 @@
 #include <thread>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
+#include "tests/engine/EngineFixture.h"
 #include "tests/engine/audio/AudioTestClips.h"
 
 namespace {
 
+AudioSource* NewSource() { return GameObject::Create("source")->AddComponent<AudioSource>(); }
+
 // Every case runs twice: through the mixer (the dummy driver in tests) and on the silent path.
-class AudioSourceTest : public ::testing::TestWithParam<bool> {
+class AudioSourceTest : public EngineTest, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
+        EngineTest::SetUp();
         AudioDevice::SetAllowed(GetParam());
         ASSERT_EQ(AudioDevice::IsOpen(), GetParam()) << "the dummy audio driver should open";
         dir_ = std::filesystem::temp_directory_path() / ("audio_source_test_" + std::to_string(::getpid()));
@@ -25,6 +31,7 @@ protected:
         ASSERT_TRUE(shortClip_ && longClip_) << error;
     }
     void TearDown() override {
+        EngineTest::TearDown();
         shortClip_.reset();
         longClip_.reset();
         AudioDevice::SetAllowed(true);
@@ -52,7 +59,7 @@ TEST_P(AudioSourceTest, LoadsClipsAndRefusesWhatIsNotASound) {
 }
 
 TEST_P(AudioSourceTest, PlayStopAndClipChanges) {
-    AudioSource source;
+    AudioSource& source = *NewSource();
     source.Play();
     EXPECT_FALSE(source.isPlaying()) << "no clip, nothing to play";
 
@@ -72,8 +79,29 @@ TEST_P(AudioSourceTest, PlayStopAndClipChanges) {
     EXPECT_FALSE(source.isPlaying());
 }
 
+TEST_P(AudioSourceTest, DisablingStopsAndMoreSourcesThanVoicesStillPlay) {
+    AudioSource& source = *NewSource();
+    source.SetClip(longClip_);
+    source.Play();
+    source.SetEnabled(false);
+    EXPECT_FALSE(source.isPlaying());
+    source.SetEnabled(true);
+    source.Play();
+    source.gameObject()->SetActive(false);
+    EXPECT_FALSE(source.isPlaying());
+
+    std::vector<AudioSource*> many;
+    for (int i = 0; i < AudioDevice::kVoiceChannels + 4; ++i) {
+        many.push_back(NewSource());
+        many.back()->SetClip(longClip_);
+        many.back()->Play();
+    }
+    for (AudioSource* s : many) EXPECT_TRUE(s->isPlaying());
+}
+
 TEST_P(AudioSourceTest, ShortClipEndsUnlessLooping) {
-    AudioSource once, looping;
+    AudioSource& once = *NewSource();
+    AudioSource& looping = *NewSource();
     once.SetClip(shortClip_);
     looping.SetClip(shortClip_);
     looping.SetLoop(true);
@@ -88,7 +116,7 @@ TEST_P(AudioSourceTest, ShortClipEndsUnlessLooping) {
 }
 
 TEST_P(AudioSourceTest, OneShotsOverlapAndStopWithTheSource) {
-    AudioSource source;
+    AudioSource& source = *NewSource();
     source.SetVolume(0.5f);
     source.SetMute(true);  // muted sources still play (and time) their clips
     source.PlayOneShot(longClip_);
@@ -103,45 +131,43 @@ TEST_P(AudioSourceTest, OneShotsOverlapAndStopWithTheSource) {
 }
 
 TEST_P(AudioSourceTest, NullOneShotWarnsAndPlaysNothing) {
-    int warnings = 0;
-    int id = Debug::AddLogCallback([&](const std::string&, const std::string&, LogType t) {
-        warnings += t == LogType::Warning;
-    });
-    Debug::SetEchoToStderr(false);
-    AudioSource source;
+    AudioSource& source = *NewSource();
     source.PlayOneShot(nullptr);
-    Debug::SetEchoToStderr(true);
-    Debug::RemoveLogCallback(id);
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(errors.size(), 1u);
     EXPECT_FALSE(source.isPlaying());
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, AudioSourceTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Mixer" : "Silent"; });
 
+class AudioDeviceTest : public EngineTest {};
+
+TEST_F(AudioDeviceTest, ASecondListenerIsReported) {
+    GameObject::Create("ears")->AddComponent<AudioListener>();
+    EXPECT_TRUE(errors.empty());
+    AudioListener* second = GameObject::Create("more ears")->AddComponent<AudioListener>();
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(AudioListener::activeCount(), 2);
+    second->SetEnabled(false);
+    EXPECT_EQ(AudioListener::activeCount(), 1);
+}
+
 // A device that cannot open is reported once and leaves everything working silently.
-TEST(AudioDevice, FailingDriverLogsOnceAndRunsSilently) {
+TEST_F(AudioDeviceTest, FailingDriverLogsOnceAndRunsSilently) {
     const char* driver = std::getenv("SDL_AUDIODRIVER");
     std::string saved = driver ? driver : "";
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
     AudioDevice::Close();
-    int warnings = 0;
-    int id = Debug::AddLogCallback([&](const std::string&, const std::string&, LogType t) {
-        warnings += t == LogType::Warning;
-    });
-    Debug::SetEchoToStderr(false);
     EXPECT_FALSE(AudioDevice::IsOpen());
     AudioDevice::Close();
     EXPECT_FALSE(AudioDevice::IsOpen());
-    Debug::SetEchoToStderr(true);
-    Debug::RemoveLogCallback(id);
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(errors.size(), 1u);
 
     auto dir = std::filesystem::temp_directory_path() / ("audio_device_test_" + std::to_string(::getpid()));
     std::string error;
     auto clip = AudioClip::LoadFile(WriteTestWav(dir, "clip", 1.0f), error);
     ASSERT_NE(clip, nullptr) << error;
-    AudioSource source;
+    AudioSource& source = *NewSource();
     source.SetClip(clip);
     source.Play();
     EXPECT_TRUE(source.isPlaying());
