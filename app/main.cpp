@@ -1,12 +1,21 @@
 // The game program: opens the window, runs the main loop, quits on window close.
 // --frames N runs N frames and exits (smoke tests and screenshots in CI).
+// --screenshot PATH writes the last of those frames (the first without --frames) as a PNG.
 #include <SDL.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "app/DemoScene.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInputSource.h"
 #include "engine/log/Debug.h"
+#include "engine/query/Physics.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/time/Application.h"
 #include "engine/time/EngineLoop.h"
 
@@ -14,6 +23,7 @@ namespace {
 
 struct Options {
     long frames = -1;  // -1: run until the window closes
+    std::string screenshot;
 };
 
 bool ParseOptions(int argc, char** argv, Options& out) {
@@ -25,6 +35,8 @@ bool ParseOptions(int argc, char** argv, Options& out) {
                 Debug::LogError(std::string("--frames needs a non-negative number, got ") + argv[i]);
                 return false;
             }
+        } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+            out.screenshot = argv[++i];
         } else {
             Debug::LogError(std::string("unknown option ") + argv[i]);
             return false;
@@ -43,24 +55,31 @@ int main(int argc, char** argv) {
         Debug::LogError(std::string("SDL_Init failed: ") + SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Billiards", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                          SDL_WINDOW_RESIZABLE);
-    if (!window) {
-        Debug::LogError(std::string("SDL_CreateWindow failed: ") + SDL_GetError());
+    std::unique_ptr<Display> display = Display::OpenWindow("Billiards", 1280, 720);
+    if (!display) {
         SDL_Quit();
         return 1;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer) SDL_RenderSetLogicalSize(renderer, 1280, 720);
+    Input::SetSource(std::make_shared<SdlInputSource>());
+    Input::AttachToEngineLoop();
+    Physics::AttachToEngineLoop();
+    RenderPipeline::AttachToEngineLoop();
 
-    // Until the render room plugs in, the frame ends by clearing the window.
-    EngineLoop::AddFrameHook(FramePhase::Render, [renderer] {
-        if (!renderer) return;
-        SDL_SetRenderDrawColor(renderer, 16, 40, 28, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderPresent(renderer);
-    });
+    DemoScene::Build();
+
+    // The screenshot is asked for just before the frame it shows is drawn.
+    bool screenshotWritten = false;
+    if (!opts.screenshot.empty()) {
+        const long shotFrame = opts.frames > 0 ? opts.frames : 1;
+        auto frame = std::make_shared<long>(0);
+        EngineLoop::AddFrameHook(
+            FramePhase::Render,
+            [frame, shotFrame, &opts, &screenshotWritten] {
+                if (++*frame != shotFrame) return;
+                ScreenCapture::CaptureScreenshot(opts.screenshot, [&](bool written) { screenshotWritten = written; });
+            },
+            -1);
+    }
 
     Application::SetTargetFrameRate(60);
     // Pace frames only on a real display; headless runs go as fast as they can.
@@ -69,8 +88,12 @@ int main(int argc, char** argv) {
     EngineLoop::Run(opts.frames, pace);
     EngineLoop::Shutdown();
 
-    if (renderer) SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
+    Input::SetSource(nullptr);
+    display.reset();
     SDL_Quit();
+    if (!opts.screenshot.empty() && !screenshotWritten) {
+        Debug::LogError("no screenshot was written to " + opts.screenshot);
+        return 1;
+    }
     return 0;
 }

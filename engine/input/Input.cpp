@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/time/EngineLoop.h"
+
 namespace {
 
 struct State {
@@ -120,4 +122,11 @@ void Input::Reset() {
     s.pointer = Vector2();
     s.backDown = false;
     s.multiTouch = true;
+}
+
+void Input::AttachToEngineLoop() {
+    static bool attached = false;
+    if (attached) return;
+    attached = true;
+    EngineLoop::AddFrameHook(FramePhase::Input, [] { Update(); });
 }

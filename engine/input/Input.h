@@ -26,8 +26,10 @@ public:
     static void SetSource(std::shared_ptr<InputSource> source);
     static InputSource* source();
 
-    // Reads the next frame from the source (the engine's input step).
+    // Reads the next frame from the source.
     static void Update();
+    // Runs Update in the input phase of every engine frame. Once is enough.
+    static void AttachToEngineLoop();
 
     static int touchCount();
     // Out-of-range indices give a default touch.

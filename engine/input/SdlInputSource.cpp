@@ -32,7 +32,7 @@ int SdlInputSource::OnEvent(void* self, SDL_Event* event) {
 }
 
 InputSnapshot SdlInputSource::Poll() {
-    SDL_PumpEvents();
+    // The engine loop has pumped this frame's events already; the watch saw each of them.
     // One transition per frame: a press and its release that came together are shown in turn.
     if (!held_ && pendingPresses_ > 0) {
         held_ = true;

@@ -3,7 +3,8 @@
 
 // The mouse as the single touch, and Escape as the back key. Button and key presses are caught as
 // SDL delivers their events, so a click that goes down and up between two frames still shows as
-// one frame touching and one frame released.
+// one frame touching and one frame released. Events reach it whenever SDL queues them (the engine
+// loop pumps them at the start of each frame).
 class SdlInputSource : public InputSource {
 public:
     SdlInputSource();

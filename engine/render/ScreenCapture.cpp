@@ -9,9 +9,13 @@
 
 namespace {
 std::string g_pendingPath;
-}
+std::function<void(bool)> g_pendingDone;
+}  // namespace
 
-void ScreenCapture::CaptureScreenshot(const std::string& path) { g_pendingPath = path; }
+void ScreenCapture::CaptureScreenshot(const std::string& path, std::function<void(bool)> done) {
+    g_pendingPath = path;
+    g_pendingDone = std::move(done);
+}
 
 SDL_Surface* ScreenCapture::ReadRenderer(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;
@@ -62,5 +66,8 @@ void ScreenCapture::WritePending(SDL_Renderer* renderer) {
     if (g_pendingPath.empty()) return;
     const std::string path = std::move(g_pendingPath);
     g_pendingPath.clear();
-    SaveRendererToPng(renderer, path);
+    auto done = std::move(g_pendingDone);
+    g_pendingDone = nullptr;
+    const bool written = SaveRendererToPng(renderer, path);
+    if (done) done(written);
 }

@@ -1,14 +1,16 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 
 // Screenshots of the drawn frame as PNG files.
 class ScreenCapture {
 public:
     // Asks for the frame being drawn to be written to `path` when it is complete (just before it
-    // is shown). A second request in the same frame replaces the first.
-    static void CaptureScreenshot(const std::string& path);
+    // is shown); `done` then hears whether the file was written. A second request in the same
+    // frame replaces the first.
+    static void CaptureScreenshot(const std::string& path, std::function<void(bool written)> done = {});
     // Writes what the renderer has drawn so far, letterbox bars excluded; false (and a log line)
     // on failure. For tests and tools that drive a renderer themselves.
     static bool SaveRendererToPng(SDL_Renderer* renderer, const std::string& path);
