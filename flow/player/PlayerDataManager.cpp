@@ -1,0 +1,3 @@
+#include "flow/player/PlayerDataManager.h"
+
+REGISTER_COMPONENT(PlayerDataManager);
