@@ -1,10 +1,5 @@
 #include "framework/config/ConfigManager.h"
 
-ConfigManager* ConfigManager::Instance() {
-    static ConfigManager instance;
-    return &instance;
-}
-
 const GlobalConfig* ConfigManager::globalConfig() { return LoadOnce<GlobalConfig>("Configs/GlobalConfig"); }
 
 const ::ABTestConfig* ConfigManager::ABTestConfig() { return LoadOnce<::ABTestConfig>("Configs/ABTestConfig"); }

@@ -3,6 +3,7 @@
 #include "framework/config/ABTestConfig.h"
 #include "framework/config/ConfigTables.h"
 #include "framework/config/GlobalConfig.h"
+#include "framework/singletons/Singletons.h"
 #include "engine/assets/Resources.h"
 
 #include <concepts>
@@ -20,10 +21,8 @@ concept ExportedTable = requires {
 
 // Loads the tuning asset and the exported tables on first use and keeps them for the run, one
 // per class; finds table rows by their text id.
-class ConfigManager {
+class ConfigManager : public PersistentSingleton<ConfigManager> {
 public:
-    static ConfigManager* Instance();
-
     static constexpr std::string_view ExcelExportFolder = "Configs/ExcelExport/";
 
     // "Configs/GlobalConfig", or null. A failed load is kept: it is not retried.

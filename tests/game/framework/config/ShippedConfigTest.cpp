@@ -21,9 +21,10 @@ json ReadResource(const std::string& path) {
 }
 
 template <class T>
-T& Loaded(T* asset) {
-    if (!asset) throw std::runtime_error("a shipped config asset did not load");
-    return *asset;
+std::shared_ptr<T> Loaded(const char* path) {
+    std::shared_ptr<T> asset = Resources::Load<T>(path);
+    if (!asset) throw std::runtime_error(std::string(path) + " did not load");
+    return asset;
 }
 
 std::vector<std::string> Split(const std::string& text, char sep = ',') {
@@ -52,15 +53,21 @@ void ExpectSameKeys(const json& stored, const std::string& where) {
     EXPECT_EQ(have, want) << where;
 }
 
-// The shipped assets as the game loads them.
+// The shipped assets, read the way the config manager reads them.
 struct Tables {
-    ConfigManager manager;
-    const GlobalConfig& config = Loaded(manager.globalConfig());
-    ItemConfigs& items = Loaded(manager.GetConfigs<ItemConfigs>());
-    LevelConfigs& levels = Loaded(manager.GetConfigs<LevelConfigs>());
-    BoxAwardConfigs& boxes = Loaded(manager.GetConfigs<BoxAwardConfigs>());
-    PoolCueLevelConfigs& cues = Loaded(manager.GetConfigs<PoolCueLevelConfigs>());
-    LanguageMap& texts = Loaded(manager.GetConfigs<LanguageMap>());
+    std::shared_ptr<GlobalConfig> configAsset = Loaded<GlobalConfig>("Configs/GlobalConfig");
+    std::shared_ptr<ItemConfigs> itemsAsset = Loaded<ItemConfigs>("Configs/ExcelExport/ItemConfigs");
+    std::shared_ptr<LevelConfigs> levelsAsset = Loaded<LevelConfigs>("Configs/ExcelExport/LevelConfigs");
+    std::shared_ptr<BoxAwardConfigs> boxesAsset = Loaded<BoxAwardConfigs>("Configs/ExcelExport/BoxAwardConfigs");
+    std::shared_ptr<PoolCueLevelConfigs> cuesAsset =
+        Loaded<PoolCueLevelConfigs>("Configs/ExcelExport/PoolCueLevelConfigs");
+    std::shared_ptr<LanguageMap> textsAsset = Loaded<LanguageMap>("Configs/ExcelExport/LanguageMap");
+    const GlobalConfig& config = *configAsset;
+    ItemConfigs& items = *itemsAsset;
+    LevelConfigs& levels = *levelsAsset;
+    BoxAwardConfigs& boxes = *boxesAsset;
+    PoolCueLevelConfigs& cues = *cuesAsset;
+    LanguageMap& texts = *textsAsset;
 
     std::vector<std::string> CueIds() const {
         std::vector<std::string> ids;
@@ -78,9 +85,9 @@ Tables& Shipped() {
 }  // namespace
 
 TEST(ShippedConfig, AbSwitchIsAtItsDefault) {
-    ConfigManager manager;
-    ASSERT_NE(manager.ABTestConfig(), nullptr);
-    EXPECT_EQ(manager.ABTestConfig()->testAB, 0);
+    auto ab = Resources::Load<ABTestConfig>("Configs/ABTestConfig");
+    ASSERT_NE(ab, nullptr);
+    EXPECT_EQ(ab->testAB, 0);
 }
 
 TEST(ShippedConfig, TuningAssetHasExactlyTheDeclaredFields) {
