@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/time/EngineLoop.h"
+#include "engine/time/Time.h"
+
 namespace {
 
 struct State {
@@ -31,6 +34,12 @@ std::vector<TweenPtr> Snapshot() {
 }  // namespace
 
 void TweenManager::Register(const TweenPtr& tween) {
+    // Tweens step in the engine's async phase, after Update; the hook is placed with the first tween.
+    static const bool hooked [[maybe_unused]] = [] {
+        EngineLoop::AddFrameHook(FramePhase::Async,
+                                 [] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+        return true;
+    }();
     (S().updating ? S().arriving : S().active).push_back(tween);
 }
 

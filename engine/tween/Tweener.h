@@ -44,13 +44,19 @@ protected:
         } else if (target().IsAlive()) {
             start_ = getter_();
         }
-        endResolved_ = relative_ ? start_ + end_ : end_;
+        if constexpr (requires(T a) { a + a; }) {
+            endResolved_ = relative_ ? start_ + end_ : end_;
+        } else {
+            endResolved_ = end_;
+        }
     }
 
     void Apply(float easedT, int loopIndex) override {
         if (!target().IsAlive()) return;
         T value = TweenLerp(start_, endResolved_, easedT);
-        if (loopIndex > 0) value = value + (endResolved_ - start_) * static_cast<float>(loopIndex);
+        if constexpr (requires(T a) { a + (a - a) * 1.0f; }) {
+            if (loopIndex > 0) value = value + (endResolved_ - start_) * static_cast<float>(loopIndex);
+        }
         setter_(value);
     }
 

@@ -1,0 +1,142 @@
+#include "engine/ui/Text.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/Font.h"
+#include "engine/assets/Material.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextRunCache.h"
+
+REGISTER_COMPONENT(Text);
+
+namespace {
+
+// Layout is computed at the root canvas's pixel density, or at 1 when no canvas is known.
+float PixelsPerUnit(const Graphic& g) {
+    const Vector3 s = g.transform()->lossyScale();
+    return std::max(0.01f, std::abs(s.y));
+}
+
+int Horizontal(TextAnchor a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
+int Vertical(TextAnchor a) { return static_cast<int>(a) / 3; }    // 0 upper, 1 middle, 2 lower
+
+}  // namespace
+
+TextStyle Text::StyleAt(float ppu, bool wrap) const {
+    TextStyle s;
+    s.face = font ? FontFace{font->filePath(), font->faceIndex()} : FontFallbacks::Latin();
+    s.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * ppu)));
+    s.bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
+    s.italic = fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic;
+    s.lineSpacing = lineSpacing;
+    const RectTransform* rt = rectTransform();
+    s.maxWidth = wrap && rt ? std::max(1.0f, rt->rect().width * ppu) : 0.0f;
+    return s;
+}
+
+const TextLayout& Text::Layout(float ppu, bool wrap) const {
+    const TextStyle style = StyleAt(ppu, wrap);
+    Cache& c = wrap ? wrapped_ : unwrapped_;
+    const bool same = c.valid && c.text == text_ && c.style.face == style.face &&
+                      c.style.pixelSize == style.pixelSize && c.style.bold == style.bold &&
+                      c.style.italic == style.italic && c.style.lineSpacing == style.lineSpacing &&
+                      std::abs(c.style.maxWidth - style.maxWidth) < 0.5f;
+    if (!same) {
+        c.text = text_;
+        c.style = style;
+        c.layout = LayoutText(text_, style);
+        c.valid = true;
+    }
+    return c.layout;
+}
+
+float Text::preferredWidth() const {
+    const float ppu = PixelsPerUnit(*this);
+    return Layout(ppu, false).width / ppu;
+}
+
+float Text::preferredHeight() const {
+    const float ppu = PixelsPerUnit(*this);
+    return Layout(ppu, horizontalOverflow == HorizontalWrapMode::Wrap).height / ppu;
+}
+
+void Text::Draw(const UIDrawContext& ctx) {
+    if (text_.empty() || !rectTransform() || !ctx.batcher || !ctx.batcher->renderer()) return;
+    if (!Visible(ctx) && verticalOverflow == VerticalWrapMode::Truncate &&
+        horizontalOverflow == HorizontalWrapMode::Wrap)
+        return;
+    const Color c = Tinted(ctx);
+    if (c.a <= 0.0f) return;
+    const float ppu = PixelsPerUnit(*this);
+    const TextLayout& layout = Layout(ppu, horizontalOverflow == HorizontalWrapMode::Wrap);
+    const std::string materialName = material ? material->name() : std::string();
+    if (material && materialName.find("Outline") != std::string::npos) {
+        Color oc =
+            material->HasProperty("_OutlineColor") ? material->GetColor("_OutlineColor") : Color::black;
+        oc.a *= ctx.alpha * color.a;
+        const float w = material->HasProperty("_OutlineWidth") ? material->GetFloat("_OutlineWidth") : 1.5f;
+        const int px = std::max(1, static_cast<int>(std::lround(w * ppu)));
+        DrawPass(ctx, layout, ppu, px, Vector2::zero, oc);
+    } else if (material && materialName.find("Drop Shadow") != std::string::npos) {
+        Color sc = material->HasProperty("_UnderlayColor") ? material->GetColor("_UnderlayColor")
+                                                           : Color{0.0f, 0.0f, 0.0f, 0.5f};
+        sc.a *= ctx.alpha * color.a;
+        const Vector2 off{
+            material->HasProperty("_UnderlayOffsetX") ? material->GetFloat("_UnderlayOffsetX") : 1.5f,
+            material->HasProperty("_UnderlayOffsetY") ? material->GetFloat("_UnderlayOffsetY") : -1.5f};
+        DrawPass(ctx, layout, ppu, 0, off, sc);
+    }
+    DrawPass(ctx, layout, ppu, 0, Vector2::zero, c);
+}
+
+void Text::DrawPass(const UIDrawContext& ctx, const TextLayout& layout, float ppu, int outline,
+                    Vector2 offset, Color color) const {
+    const RectTransform* rt = rectTransform();
+    const Rect r = rt->rect();
+    const Matrix4x4 m = rt->localToWorldMatrix();
+    const float lineH = layout.lineHeight / ppu;
+    size_t lineCount = layout.lines.size();
+    if (verticalOverflow == VerticalWrapMode::Truncate && lineH > 0.0f)
+        lineCount = std::min(lineCount,
+                             std::max<size_t>(1, static_cast<size_t>(std::floor(r.height / lineH + 1e-3f))));
+    const float blockH = lineH * static_cast<float>(lineCount);
+    const int v = Vertical(alignment);
+    const float top = v == 0 ? r.yMax() : (v == 1 ? r.center().y + blockH * 0.5f : r.yMin() + blockH);
+    int h = Horizontal(alignment);
+    if (layout.rtl && h != 1) h = 2 - h;
+    SDL_Renderer* renderer = ctx.batcher->renderer();
+    for (size_t i = 0; i < lineCount; ++i) {
+        const ShapedLine& line = layout.lines[i];
+        const float lineW = line.width / ppu;
+        const float left = h == 0 ? r.xMin() : (h == 1 ? r.center().x - lineW * 0.5f : r.xMax() - lineW);
+        const float baseline = top - layout.ascent / ppu - lineH * static_cast<float>(i);
+        for (const ShapedRun& run : line.runs) {
+            const TextRunCache::Entry* e = TextRunCache::Get(renderer, run, outline);
+            if (!e) continue;
+            const float x0 = left + (run.x - static_cast<float>(outline)) / ppu + offset.x;
+            const float y1 =
+                baseline + (static_cast<float>(run.ascent) + static_cast<float>(outline)) / ppu + offset.y;
+            const float x1 = x0 + static_cast<float>(e->width) / ppu;
+            const float y0 = y1 - static_cast<float>(e->height) / ppu;
+            const Vector3 corners[4] = {m.MultiplyPoint3x4({x0, y0, 0}), m.MultiplyPoint3x4({x0, y1, 0}),
+                                        m.MultiplyPoint3x4({x1, y1, 0}), m.MultiplyPoint3x4({x1, y0, 0})};
+            const Vector2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            ctx.batcher->AddQuad(e->texture, corners, uv, color);
+        }
+    }
+}
+
+void Text::VisitFields(FieldVisitor& v) {
+    Graphic::VisitFields(v);
+    v.Field("text", text_);
+    v.Field("font", font);
+    v.Field("fontSize", fontSize);
+    v.Field("fontStyle", fontStyle);
+    v.Field("alignment", alignment);
+    v.Field("horizontalOverflow", horizontalOverflow);
+    v.Field("verticalOverflow", verticalOverflow);
+    v.Field("lineSpacing", lineSpacing);
+}
