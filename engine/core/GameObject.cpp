@@ -85,6 +85,14 @@ int GameObject::sceneHandle() const { return transform_->root()->gameObject()->s
 void GameObject::Attach(Component* c, const ComponentType& type) {
     c->gameObject_ = this;
     c->type_ = &type;
+    if (destroyState_ == DestroyState::Destroyed) {
+        // Too late for this object: the component is born destroyed (its handles read null).
+        Debug::LogError("AddComponent on destroyed game object '" + name() + "'");
+        c->destroyState_ = DestroyState::Destroyed;
+        c->ReleaseHandle();
+        Lifecycle::Bury(c);
+        return;
+    }
     components_.push_back(c);
     if (auto* b = dynamic_cast<MonoBehaviour*>(c)) Lifecycle::Refresh(b, false);
 }

@@ -81,8 +81,9 @@ void PumpEvents() {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         if (ev.type == SDL_QUIT) Application::Quit();
-        const std::vector<Handler> handlers = L().handlers;
-        for (const Handler& h : handlers) h.fn(ev);
+        // By index: a handler may add or remove handlers; those added now see the next event.
+        const size_t n = L().handlers.size();
+        for (size_t i = 0; i < n && i < L().handlers.size(); ++i) L().handlers[i].fn(ev);
     }
 }
 
