@@ -1,9 +1,11 @@
 #include "framework/state/GlobalValue.h"
 
+#include "engine/events/EventBus.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/Screen.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/ConfigTables.h"
+#include "framework/events/EventCatalogue.h"
 
 #include <charconv>
 
@@ -129,12 +131,14 @@ int GlobalValue::MovedSteps() { return _MovedSteps; }
 void GlobalValue::SetMovedSteps(int value) {
     if (value == _MovedSteps) return;
     _MovedSteps = value;
+    EventBus::Send(GameEventEnum::MoveStepChange);
 }
 
 int GlobalValue::MaxMoveSteps() { return _MaxMoveSteps; }
 void GlobalValue::SetMaxMoveSteps(int value) {
     if (value == _MaxMoveSteps) return;
     _MaxMoveSteps = value;
+    EventBus::Send(GameEventEnum::MoveStepChange);
 }
 
 int GlobalValue::LeftSteps() { return _MaxMoveSteps > _MovedSteps ? _MaxMoveSteps - _MovedSteps : 0; }
@@ -143,12 +147,14 @@ int GlobalValue::Score() { return _score; }
 void GlobalValue::SetScore(int value) {
     if (value == _score) return;
     _score = value;
+    EventBus::Send(GameEventEnum::ScoreChange, true);
 }
 
 int GlobalValue::ExtendLineSteps() { return _extendLineSteps; }
 void GlobalValue::SetExtendLineSteps(int value) {
     if (value == _extendLineSteps) return;
     _extendLineSteps = value;
+    EventBus::Send(GameEventEnum::ExtendLineStepsChange);
 }
 
 bool GlobalValue::CanDragCushion() { return WaitClearBall == 0; }

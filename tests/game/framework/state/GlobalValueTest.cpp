@@ -3,14 +3,104 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/events/EventListener.h"
 #include "engine/platform/Screen.h"
 #include "framework/config/ConfigManager.h"
+#include "framework/events/EventCatalogue.h"
+#include "tests/engine/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace Billiard {
 struct BallPriorityInfo;
 }
 enum class Guide1StepEnum : int;
+
+namespace {
+
+// Writes the change events it hears, in order.
+class ChangeRecorder : public EventListener {
+    EVENT_LISTENER(ChangeRecorder, EventListener) {
+        bind.On(GameEventEnum::MoveStepChange, &ChangeRecorder::OnMoveStep);
+        bind.On(GameEventEnum::ScoreChange, &ChangeRecorder::OnScore);
+        bind.On(GameEventEnum::ExtendLineStepsChange, &ChangeRecorder::OnExtendLine);
+    }
+    void OnMoveStep(const EventArgs& args) { heard.push_back("MoveStepChange/" + std::to_string(args.size())); }
+    void OnScore(const EventArgs& args) {
+        heard.push_back("ScoreChange/" + std::to_string(args.size()) + (args.at(0).As<bool>() ? "/true" : "/false"));
+    }
+    void OnExtendLine(const EventArgs& args) { heard.push_back("ExtendLineStepsChange/" + std::to_string(args.size())); }
+
+    std::vector<std::string> heard;
+};
+
+class GlobalValueEvents : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        recorder = GameObject::Create("recorder")->AddComponent<ChangeRecorder>();
+    }
+    std::vector<std::string> Heard() {
+        std::vector<std::string> out;
+        out.swap(recorder->heard);
+        return out;
+    }
+    ChangeRecorder* recorder = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GlobalValueEvents, CountersAnnounceOnlyRealChanges) {
+    struct Case {
+        const char* name;
+        void (*set)(int);
+        const char* event;
+    } cases[] = {
+        {"MovedSteps", GlobalValue::SetMovedSteps, "MoveStepChange/0"},
+        {"MaxMoveSteps", GlobalValue::SetMaxMoveSteps, "MoveStepChange/0"},
+        {"Score", GlobalValue::SetScore, "ScoreChange/1/true"},
+        {"ExtendLineSteps", GlobalValue::SetExtendLineSteps, "ExtendLineStepsChange/0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set(5);
+        Heard();
+        c.set(5);
+        EXPECT_TRUE(Heard().empty());
+        c.set(6);
+        EXPECT_EQ(Heard(), std::vector<std::string>{c.event});
+        c.set(-6);
+        c.set(-6);
+        EXPECT_EQ(Heard(), std::vector<std::string>{c.event});
+    }
+}
+
+TEST_F(GlobalValueEvents, LevelResetAnnouncesWhatItChanges) {
+    const GlobalConfig* config = ConfigManager::Instance()->globalConfig();
+    ASSERT_NE(config, nullptr);
+    const int budget = config->globalSetting.MaxLevelStep;
+    struct Case {
+        int moved, max, extendLine, score;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {0, budget, 0, 0, {}},
+        {0, budget, 0, 800, {}},  // the score is cleared without an event
+        {3, budget, 0, 0, {"MoveStepChange/0"}},
+        {3, budget + 5, 0, 0, {"MoveStepChange/0", "MoveStepChange/0"}},
+        {0, budget - 1, 2, 0, {"MoveStepChange/0", "ExtendLineStepsChange/0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.moved) + " " + std::to_string(c.max) + " " + std::to_string(c.extendLine));
+        GlobalValue::SetMovedSteps(c.moved);
+        GlobalValue::SetMaxMoveSteps(c.max);
+        GlobalValue::SetExtendLineSteps(c.extendLine);
+        GlobalValue::SetScore(c.score);
+        Heard();
+        GlobalValue::OnGameStart();
+        EXPECT_EQ(Heard(), c.heard);
+        EXPECT_EQ(GlobalValue::Score(), 0);
+    }
+}
 
 TEST(GlobalValue, ScreenMetricsKeepTheCanvasHeightAndTheScreenAspect) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
