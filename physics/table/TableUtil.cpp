@@ -2,6 +2,8 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+#include "physics/table/MeshOutlineTrace.h"
 #include "physics/table/TableGeometry.h"
 
 namespace Billiard {
@@ -15,6 +17,7 @@ constexpr const char* kHole = "Hole";
 
 void TableUtil::VisitFields(FieldVisitor& v) {
     MonoBehaviour::VisitFields(v);
+    v.Field("collideMeshFilter", collideMeshFilter);
     v.Field("maxVertCount", maxVertCount);
     v.Field("debug", debug);
     v.Field("pointRoot", pointRoot);
@@ -42,6 +45,7 @@ std::vector<Vector3> TableUtil::ChildPositions(const Transform* root) const {
 }
 
 void TableUtil::GetVerticesFromPoints() {
+    if (!pointRoot && collideMeshFilter) pointRoot = collideMeshFilter->transform();
     if (pointRoot) verts = ChildPositions(pointRoot.get());
     if (holePointRoot) holePoints = ChildPositions(holePointRoot.get());
     if (const Transform* scaled = transform()->Find(kScaledPoints)) scaleInVerts = ChildPositions(scaled);
@@ -74,6 +78,70 @@ bool TableUtil::OnSegment(Vector3 p1, Vector3 p2, Vector3 p) const { return Tabl
 int TableUtil::dcmp(float x) const { return TableGeometry::dcmp(x, eps); }
 
 float TableUtil::Vector2Cross(Vector2 a, Vector2 b) { return TableGeometry::Vector2Cross(a, b); }
+
+Vector3 TableUtil::MeshPointToWorld(Vector3 p) const {
+    const Transform* t = collideMeshFilter->transform();
+    const Vector3 offset = t->parent() ? t->parent()->position() : Vector3::zero;
+    return t->rotation() * Vector3::Scale(p, t->localScale()) + offset;
+}
+
+void TableUtil::ClearChildren(Transform* root) {
+    while (root->childCount() > 0) Object::DestroyImmediate(root->GetChild(root->childCount() - 1)->gameObject());
+}
+
+void TableUtil::GetEdgePoints() {
+    if (!collideMeshFilter || !collideMeshFilter->mesh) return;
+    const Mesh& mesh = *collideMeshFilter->mesh;
+    indexs = mesh.triangles;
+    MeshOutlineTrace::Result traced = MeshOutlineTrace::Trace(mesh.vertices, indexs, eps, debug, maxVertCount);
+    verts = std::move(traced.verts);
+    addedVertId = std::move(traced.addedVertId);
+    if (custom) {
+        pointRoot = collideMeshFilter->transform();
+        // Markers of an earlier run go first, or the outline would hold every point twice.
+        ClearChildren(pointRoot.get());
+        for (size_t i = 0; i < verts.size(); ++i) {
+            GameObject* marker = GameObject::Create("point" + std::to_string(addedVertId[i]), pointRoot.get());
+            marker->transform()->SetLocalPosition(verts[i]);
+            marker->transform()->SetLocalRotation(Quaternion::identity);
+        }
+        GetVerticesFromPoints();
+    } else {
+        for (Vector3& p : verts) p = MeshPointToWorld(p);
+    }
+    Debug::Log("外围顶点个数:" + std::to_string(verts.size()));
+    init = false;
+}
+
+void TableUtil::CreateVerticesFromPoints() {
+    if (!collideMeshFilter || !collideMeshFilter->mesh) return;
+    const Mesh& mesh = *collideMeshFilter->mesh;
+    pointRoot = collideMeshFilter->transform();
+    ClearChildren(pointRoot.get());
+    for (int id : MeshOutlineTrace::DistinctPositions(mesh.vertices, eps)) {
+        GameObject* marker = GameObject::Create("point" + std::to_string(id), pointRoot.get());
+        marker->transform()->SetLocalPosition(mesh.vertices[static_cast<size_t>(id)]);
+        marker->transform()->SetLocalRotation(Quaternion::identity);
+    }
+}
+
+void TableUtil::GetMeshInfo() {
+    if (!collideMeshFilter || !collideMeshFilter->mesh) return;
+    const Mesh& mesh = *collideMeshFilter->mesh;
+    pointRoot = collideMeshFilter->transform();
+    verts.clear();
+    for (Vector3 p : mesh.vertices) verts.push_back(MeshPointToWorld(p));
+    Debug::Log("Total Verts:" + std::to_string(verts.size()));
+    triangles.clear();
+    const auto valid = [&](int k) { return k >= 0 && static_cast<size_t>(k) < verts.size(); };
+    for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+        const int a = mesh.triangles[i], b = mesh.triangles[i + 1], c = mesh.triangles[i + 2];
+        if (!valid(a) || !valid(b) || !valid(c)) continue;  // a broken mesh loses that triangle only
+        triangles.emplace_back(verts[static_cast<size_t>(a)], verts[static_cast<size_t>(b)], verts[static_cast<size_t>(c)]);
+    }
+    Debug::Log("Index Count : " + std::to_string(mesh.triangles.size()));
+    init = false;
+}
 
 void TableUtil::GetEdgePointsScaleIn() {
     GetVerticesFromPoints();

@@ -5,6 +5,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 #include "physics/table/InTableArea.h"
 #include "physics/table/Triangle.h"
 
@@ -16,6 +17,7 @@ namespace Billiard {
 // boundary that matters there.
 class TableUtil : public MonoBehaviour {
 public:
+    Ref<MeshFilter> collideMeshFilter;  // the collision surface the outline is traced from
     int maxVertCount = 10;
     bool debug = false;
     Ref<Transform> pointRoot;
@@ -51,12 +53,19 @@ public:
     static float Vector2Cross(Vector2 a, Vector2 b);
 
     // Authoring.
+    void GetEdgePoints();
+    void CreateVerticesFromPoints();
+    void GetMeshInfo();
     void GetEdgePointsScaleIn();
     void GetEdgePointsScaleInPosition();
     static GameObject* AddPoint(Transform* parent, Vector3 position, const std::string& name);
 
 private:
     std::vector<Vector3> ChildPositions(const Transform* root) const;
+    // The mesh's point as the authoring commands place it: scaled and turned by the mesh object,
+    // moved by its parent.
+    Vector3 MeshPointToWorld(Vector3 p) const;
+    static void ClearChildren(Transform* root);
 };
 
 }  // namespace Billiard

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -89,4 +91,72 @@ TEST_F(TableUtilTest, InsetCommandReplacesItsMarkers) {
     util->scaleInVerts.clear();
     util->GetEdgePointsScaleInPosition();
     EXPECT_EQ(util->scaleInVerts.size(), 4u);
+}
+
+namespace {
+
+// The collision mesh of a 2 x 1 table: two triangles, the shared corners duplicated.
+std::shared_ptr<Mesh> TwoTriangles() {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {P(0, 0), P(2, 1), P(2, 0), P(0, 0), P(0, 1), P(2, 1)};
+    mesh->triangles = {0, 1, 2, 3, 4, 5};
+    return mesh;
+}
+
+std::vector<std::string> ChildNames(const Transform* t) {
+    std::vector<std::string> out;
+    for (const Transform* c : t->children()) out.push_back(c->gameObject()->name());
+    return out;
+}
+
+}  // namespace
+
+TEST_F(TableUtilTest, TracedOutlineBecomesMarkersOnceHoweverOftenItRuns) {
+    GameObject* meshObject = Make("CollideMesh", {0.5f, 0, 0}, table->transform());
+    util->collideMeshFilter = meshObject->AddComponent<MeshFilter>();
+    util->collideMeshFilter->mesh = TwoTriangles();
+    util->custom = true;
+    for (int run = 0; run < 2; ++run) {
+        log.Clear();
+        util->GetEdgePoints();
+    }
+    EXPECT_TRUE(log.AnyContains("外围顶点个数:4"));
+    EXPECT_EQ(util->pointRoot.get(), meshObject->transform());
+    EXPECT_EQ(util->addedVertId.size(), 4u);
+    ASSERT_EQ(meshObject->transform()->childCount(), 4);
+    EXPECT_EQ(ChildNames(meshObject->transform())[0], "point" + std::to_string(util->addedVertId[0]));
+    // Read back from the markers: in world space, in trace order.
+    ASSERT_EQ(util->verts.size(), 4u);
+    EXPECT_EQ(util->verts[0], P(0.5f, 0));
+    EXPECT_NEAR(std::fabs(TableGeometry::SignedArea(util->verts)), 2.0f, 1e-4f);
+}
+
+TEST_F(TableUtilTest, MeshPointsFollowTheMeshObjectsScaleTurnAndParent) {
+    GameObject* parent = Make("Frame", {1, 0, 1}, table->transform());
+    GameObject* meshObject = Make("CollideMesh", {}, parent->transform());
+    meshObject->transform()->SetLocalScale(Vector3(2, 1, 2));
+    meshObject->transform()->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    util->collideMeshFilter = meshObject->AddComponent<MeshFilter>();
+    util->collideMeshFilter->mesh = TwoTriangles();
+
+    util->GetEdgePoints();
+    ASSERT_EQ(util->verts.size(), 4u);
+    // (2, 0, 1) scaled to (4, 0, 2), turned by 90 degrees to (2, 0, -4), moved by (1, 0, 1).
+    EXPECT_NE(std::find(util->verts.begin(), util->verts.end(), Vector3(3, 0, -3)), util->verts.end());
+
+    log.Clear();
+    util->GetMeshInfo();
+    EXPECT_EQ(util->verts.size(), 6u);
+    EXPECT_EQ(util->triangles.size(), 2u);
+    EXPECT_NEAR(util->triangles[0].GetArea(), 4.0f, 1e-4f);  // 2 x 1 scaled by 2 x 2, halved
+    EXPECT_EQ(log.Messages(LogType::Log), (std::vector<std::string>{"Total Verts:6", "Index Count : 6"}));
+}
+
+TEST_F(TableUtilTest, VertexMarkersReplaceTheMeshObjectsChildren) {
+    GameObject* meshObject = Make("CollideMesh", {}, table->transform());
+    Make("old", {}, meshObject->transform());
+    util->collideMeshFilter = meshObject->AddComponent<MeshFilter>();
+    util->collideMeshFilter->mesh = TwoTriangles();
+    util->CreateVerticesFromPoints();
+    EXPECT_EQ(ChildNames(meshObject->transform()), (std::vector<std::string>{"point0", "point1", "point2", "point4"}));
 }
