@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/MonoBehaviour.h"
+#include "engine/events/EventListener.h"
 
-// The component base shared by every manager singleton.
-using ManagerBase = MonoBehaviour;
+// Every manager singleton is an event listener, so any manager can receive events.
+using ManagerBase = EventListener;

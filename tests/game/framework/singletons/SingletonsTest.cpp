@@ -2,14 +2,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/events/EventListener.h"
+#include "framework/events/EventCatalogue.h"
 #include "framework/singletons/Singletons.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace {
 
 class CounterManager : public PersistentSingleton<CounterManager> {
-public:
+    EVENT_LISTENER(CounterManager, PersistentSingleton<CounterManager>) {
+        bind.On(GameEventEnum::ScoreChange, &CounterManager::OnScoreChange);
+    }
     static inline int awakes = 0;
+    int scoreChanges = 0;
+    void OnScoreChange() { ++scoreChanges; }
 
 protected:
     void Awake() override { ++awakes; }
@@ -46,6 +52,14 @@ TEST_F(SingletonsTest, PersistentManagerIsMadeOnceOnTheHostThatSurvivesLoads) {
     EXPECT_EQ(CounterManager::Instance(), first);
     EXPECT_EQ(CounterManager::awakes, 1);
     EXPECT_NE(GameObject::Find("PersistentNode"), nullptr);
+}
+
+TEST_F(SingletonsTest, ManagersReceiveEvents) {
+    SceneManager::LoadScene("Empty");
+    CounterManager* m = CounterManager::Instance();
+    EventBus::Send(GameEventEnum::ScoreChange, true);
+    EventBus::Send(UIEvent::HideGameFailAnim);  // number 17 as well, but another event
+    EXPECT_EQ(m->scoreChanges, 1);
 }
 
 TEST_F(SingletonsTest, SceneManagerIsRenewedAfterASceneChange) {
