@@ -59,13 +59,16 @@ TEST_F(AudioManagerTest, InitAddsFourSourcesAndOneListenerOnce) {
 TEST_F(AudioManagerTest, ImpactSpeedPicksFromHardToSoft) {
     struct Case {
         const char* what;
-        void (AudioManager::*play)(float);
+        void (*play)(AudioManager*, float);
         std::string list;
         float max;
     } cases[] = {
-        {"ball on ball", &AudioManager::PlayBallCollideSound, sound().collideBallSounds, sound().hitMaxSoundSpeed},
-        {"cue on ball", &AudioManager::PlayHitBallSound, sound().hitBallSounds, sound().hitMaxSoundSpeed},
-        {"pocket", &AudioManager::PlayInPocketSound, sound().inPocketSounds, sound().inPocketMaxSoundSpeed},
+        {"ball on ball", [](AudioManager* a, float v) { a->PlayBallCollideSound(v); }, sound().collideBallSounds,
+         sound().hitMaxSoundSpeed},
+        {"cue on ball", [](AudioManager* a, float v) { a->PlayHitBallSound(v); }, sound().hitBallSounds,
+         sound().hitMaxSoundSpeed},
+        {"pocket", [](AudioManager* a, float v) { a->PlayInPocketSound(v); }, sound().inPocketSounds,
+         sound().inPocketMaxSoundSpeed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -78,7 +81,7 @@ TEST_F(AudioManagerTest, ImpactSpeedPicksFromHardToSoft) {
                     {c.max * 0.999f, names.front()}, {c.max * 0.001f, names.back()}};
         for (const Hit& h : hits) {
             audio->dics.clear();
-            (audio->*c.play)(h.speed);
+            c.play(audio, h.speed);
             EXPECT_EQ(Loaded(), std::set<std::string>{h.expected}) << "speed " << h.speed;
             EXPECT_TRUE(audio->soundAudioSource->isPlaying());
         }
