@@ -8,6 +8,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/config/GlobalConfig.h"
+#include "framework/events/EventCatalogue.h"
 #include "framework/singletons/Singletons.h"
 
 // Plays the music and every sound of the game through four sources on the persistent host,
@@ -15,7 +16,10 @@
 // sound section or from the callers; clips load from "Audio/". The player's music and sound
 // switches are read at every play. Impact sounds are graded by speed (see GradedSound.h).
 class AudioManager : public PersistentSingleton<AudioManager> {
-public:
+    EVENT_LISTENER(AudioManager, PersistentSingleton<AudioManager>) {
+        bind.On(GameEventEnum::MusicSettingChange, &AudioManager::OnSoundSettingChange);
+    }
+
     // Adds the sources (music, sound, volume-dynamic, loop-sound, in that order) and the
     // listener. Called once by the start-up; the other operations call it themselves when it
     // has not run, and a second call changes nothing.
@@ -47,7 +51,8 @@ public:
     // The cushion sound, at a volume rising with `rv` up to the tuning asset's limit.
     void PlayCollideEdgeSound(float rv);
 
-    // Music switch flipped: stop, or start the music that fits where the player is.
+    // The music switch was flipped (event MusicSettingChange): stop, or start the music.
+    // The sound switch needs no handler: every play reads it.
     void OnSoundSettingChange();
 
     std::map<std::string, std::shared_ptr<AudioClip>> dics;

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
+#include "engine/events/EventBus.h"
 #include "engine/time/EngineLoop.h"
 #include "flow/player/PlayerDataManager.h"
 #include "framework/audio/AudioManager.h"
@@ -147,14 +148,14 @@ TEST_F(AudioManagerTest, MusicContinuesAndFollowsTheSwitch) {
     audio->SetMusicVolume(1);
 
     player().musicOn = false;  // the switch flips while the level runs
-    audio->OnSoundSettingChange();
+    EventBus::Send(GameEventEnum::MusicSettingChange);
     EXPECT_FALSE(audio->musicAudioSource->isPlaying());
     EXPECT_EQ(audio->musicAudioSource->clip(), nullptr);
     audio->SetMusicVolume(0.2f);
     EXPECT_FLOAT_EQ(audio->musicAudioSource->volume(), 1.0f) << "only while music plays";
 
     player().musicOn = true;
-    audio->OnSoundSettingChange();
+    EventBus::Send(GameEventEnum::MusicSettingChange);
     EXPECT_TRUE(audio->musicAudioSource->isPlaying());
     EXPECT_NE(audio->musicAudioSource->clip(), clip) << "loaded anew";
 }
