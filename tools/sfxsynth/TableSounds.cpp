@@ -41,7 +41,7 @@ Clip CueStrike(Rng& rng, int index, int count) {
 Clip CushionThud(Rng& rng, int, int) {
     // Rubber cushion: a low, damped thump with a faint wooden knock from the rail and the
     // ball's own tick.
-    Clip c{Buffer(Samples(0.45), 1), -16.0f, false};
+    Clip c{Buffer(Samples(0.45), 1), -19.0f, false};
     AddGlide(c.buffer, 0.0f, 0.32f, 165.0f, 72.0f, 1.0f, 0.002f, 0.22f, 0.15f, 0.09f);
     AddNoise(c.buffer, rng, 0.0f, 0.12f, 0.45f, 0.001f, 0.025f, Biquad::LowPass(900.0f));
     AddModes(c.buffer, 0.0f, {{420, 0.35f, 0.03f}, {790, 0.18f, 0.02f}, {2600, 0.12f, 0.005f}}, 1.0f, 0.0006f);
@@ -51,7 +51,7 @@ Clip CushionThud(Rng& rng, int, int) {
 Clip PocketDrop(Rng& rng, int index, int count) {
     // The ball knocks the pocket liner, bounces once or twice and rolls away into the gully.
     float h = Hardness(index, count);
-    Clip c{Buffer(Samples(0.9), 1), -15.0f - (1.0f - h) * 9.0f, false};
+    Clip c{Buffer(Samples(0.9), 1), -16.0f - (1.0f - h) * 9.0f, false};
     auto knock = [&](float at, float g) {
         AddModes(c.buffer, at, {{225, 1.0f, 0.06f}, {530, 0.5f, 0.04f}, {1310, 0.35f * h, 0.02f},
                                 {2750, 0.25f * h, 0.007f}}, g, 0.0008f);
