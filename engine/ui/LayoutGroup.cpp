@@ -103,8 +103,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     float pos = 0.0f;
     if (free > 0.0f && totalFlex > 0.0f) {
         for (size_t i = 0; i < kids.size(); ++i) sizes[i] += free * flex[i] / totalFlex;
-    } else if (free > 0.0f) {
-        pos = free * alignFrac[main];
+    } else {
+        pos = free * alignFrac[main];  // an overflowing row still keeps its alignment
     }
     for (size_t i = 0; i < kids.size(); ++i) {
         float crossSize = kids[i]->rect().size()[cross];

@@ -27,6 +27,7 @@ protected:
         EngineTest::TearDown();
     }
 
+public:
     RectTransform* MakeCanvas(const std::string& name, int sortingOrder = 0) {
         GameObject* go = GameObject::Create(name);
         auto* rt = go->AddComponent<RectTransform>();
@@ -57,6 +58,7 @@ protected:
         return rt;
     }
 
+protected:
     // Screen points: the canvas centre is (640, 360).
     void Frame(Vector2 p, bool press = false, bool release = false) {
         PointerFrame f;
