@@ -1,13 +1,3 @@
 #pragma once
-
-// Program-wide switches.
-class Application {
-public:
-    // Frames per second the real-time loop aims for; <= 0 runs unpaced.
-    static int targetFrameRate();
-    static void SetTargetFrameRate(int fps);
-    // Asks the loop to end after the current frame (window close does the same).
-    static void Quit();
-    static bool isQuitRequested();
-    static void ClearQuitRequest();
-};
+// One Application class for the whole engine; its loop switches are implemented in this room.
+#include "engine/platform/Application.h"
