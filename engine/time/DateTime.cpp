@@ -70,3 +70,6 @@ void DateTime::SetUtcNowOverride(std::optional<int64_t> utcTicks) { Override() =
 int DateTime::Year() const { return CivilOf(Ticks).year; }
 int DateTime::Month() const { return static_cast<int>(CivilOf(Ticks).month); }
 int DateTime::Day() const { return static_cast<int>(CivilOf(Ticks).day); }
+int DateTime::DayOfYear() const {
+    return static_cast<int>((Date().Ticks - FromDate(Year(), 1, 1).Ticks) / TicksPerDay) + 1;
+}

@@ -27,6 +27,8 @@ struct DateTime {
     int Year() const;
     int Month() const;
     int Day() const;
+    // 1 for 1 January, up to 366.
+    int DayOfYear() const;
     int Hour() const { return static_cast<int>(Ticks / (TicksPerSecond * 3600) % 24); }
     int Minute() const { return static_cast<int>(Ticks / (TicksPerSecond * 60) % 60); }
     int Second() const { return static_cast<int>(Ticks / TicksPerSecond % 60); }
