@@ -18,15 +18,22 @@
 
 namespace {
 
+struct Entry {
+    std::shared_ptr<void> asset;
+    std::function<bool()> alive;
+    bool Dead() const { return alive && !alive(); }
+};
+
 struct State {
     std::string overrideRoot;
     std::optional<std::string> root;
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>, std::less<>> cache;
+    std::map<std::pair<std::type_index, std::string>, Entry, std::less<>> cache;
 };
 
+// Never destroyed: cached prefab templates must not be torn down after the engine at exit.
 State& S() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 bool IsDirectory(const std::string& path) {
@@ -103,7 +110,7 @@ int Resources::UnloadUnusedAssets() {
     for (bool again = true; again;) {
         again = false;
         for (auto it = cache.begin(); it != cache.end();) {
-            if (it->second.use_count() == 1) {
+            if (it->second.asset.use_count() == 1 || it->second.Dead()) {
                 it = cache.erase(it);  // may release assets it held: go round again
                 ++dropped;
                 again = true;
@@ -135,9 +142,15 @@ std::optional<nlohmann::json> Resources::ReadJsonFile(const std::string& file, s
 std::shared_ptr<void> Resources::Cached(std::type_index type, std::string_view path) {
     auto& cache = S().cache;
     auto it = cache.find(std::pair{type, std::string(path)});
-    return it == cache.end() ? nullptr : it->second;
+    if (it == cache.end()) return nullptr;
+    if (it->second.Dead()) {
+        cache.erase(it);
+        return nullptr;
+    }
+    return it->second.asset;
 }
 
-void Resources::Store(std::type_index type, std::string_view path, std::shared_ptr<void> asset) {
-    S().cache[{type, std::string(path)}] = std::move(asset);
+void Resources::Store(std::type_index type, std::string_view path, std::shared_ptr<void> asset,
+                      std::function<bool()> alive) {
+    S().cache[{type, std::string(path)}] = Entry{std::move(asset), std::move(alive)};
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -9,7 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-// Loads assets by path from the resource folder: Resources::Load<Sprite>("Sprites/Ball1").
+// Loads assets by path from the resource folder: Resources::Load<Sprite>("Sprites/Ball1"),
+// Resources::Load<GameObject>("UI/Root/Canvas") (a prefab template; include Prefab.h).
 // Paths are relative to the resource root and carry no extension; each kind knows its file
 // extensions. A type that is not an asset kind is a data asset: "<path>.json" read into T
 // through its from_json.
@@ -58,7 +60,10 @@ private:
     }
 
     static std::shared_ptr<void> Cached(std::type_index type, std::string_view path);
-    static void Store(std::type_index type, std::string_view path, std::shared_ptr<void> asset);
+    // `alive` (may be empty) tells when an asset was destroyed behind the cache's back (prefab
+    // templates go with EngineLoop::Reset); such entries are dropped and loaded again.
+    static void Store(std::type_index type, std::string_view path, std::shared_ptr<void> asset,
+                      std::function<bool()> alive);
 };
 
 // An asset kind loads itself from a file with one of its extensions; `error` says what is
@@ -69,16 +74,32 @@ concept AssetKind = requires(const std::string& file, std::string& error) {
     { T::LoadFile(file, error) } -> std::convertible_to<std::shared_ptr<T>>;
 };
 
+// How Resources loads a T. Asset kinds load themselves; other engine types (prefabs as
+// GameObject) specialise this where they are defined, and may add
+// `static std::function<bool()> Watch(const std::shared_ptr<T>&)` when the asset can die before
+// the cache lets go of it. Types without a loader are data assets.
+template <class T>
+struct AssetLoader {};
+
+template <AssetKind T>
+struct AssetLoader<T> {
+    static std::span<const std::string_view> Extensions() { return T::Extensions(); }
+    static std::shared_ptr<T> LoadFile(const std::string& file, std::string& error) { return T::LoadFile(file, error); }
+};
+
+template <class T>
+concept HasAssetLoader = requires { AssetLoader<T>::Extensions(); };
+
 template <class T>
 std::shared_ptr<T> Resources::Load(std::string_view path) {
     if (std::shared_ptr<void> hit = Cached(typeid(T), path)) return std::static_pointer_cast<T>(hit);
     std::shared_ptr<T> asset;
     std::string error;
-    if constexpr (AssetKind<T>) {
-        const std::string file = FindFile(path, T::Extensions());
+    if constexpr (HasAssetLoader<T>) {
+        const std::string file = FindFile(path, AssetLoader<T>::Extensions());
         if (file.empty()) return nullptr;
         try {
-            asset = T::LoadFile(file, error);
+            asset = AssetLoader<T>::LoadFile(file, error);
         } catch (const nlohmann::json::exception& e) {
             error = e.what();
         }
@@ -99,6 +120,8 @@ std::shared_ptr<T> Resources::Load(std::string_view path) {
         ReportMalformed(path, error);
         return nullptr;
     }
-    Store(typeid(T), path, asset);
+    std::function<bool()> alive;
+    if constexpr (requires { AssetLoader<T>::Watch(asset); }) alive = AssetLoader<T>::Watch(asset);
+    Store(typeid(T), path, asset, std::move(alive));
     return asset;
 }

@@ -10,11 +10,14 @@
 
 #include "engine/assets/Font.h"
 #include "engine/assets/Material.h"
+#include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/SceneAsset.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/time/EngineLoop.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -33,6 +36,7 @@ bool Loads(const std::string& path) {
 
 const std::vector<Kind>& Kinds() {
     static const std::vector<Kind> kinds = {
+        {".prefab.json", Loads<GameObject>}, {".scene.json", Loads<SceneAsset>},
         {".atlas.json", Loads<SpriteAtlas>}, {".mat.json", Loads<Material>}, {".font.json", Loads<Font>},
         {".json", Loads<nlohmann::json>},    {".txt", Loads<TextAsset>},     {".bytes", Loads<TextAsset>},
         {".png", Loads<Sprite>},             {".svg", Loads<Sprite>},        {".wav", Loads<AudioClip>},
@@ -44,7 +48,7 @@ const std::vector<Kind>& Kinds() {
 
 // Top folders of the resource tree; a JSON text that starts with one of them is a path.
 const std::set<std::string, std::less<>> kResourceFolders = {
-    "Configs", "Levels", "UI", "Sprites", "Audio", "Tables", "PoolCues", "Floor", "Particles", "Fonts", "Materials"};
+    "Configs", "Levels", "UI", "Sprites", "Audio", "Tables", "PoolCues", "Floor", "Particles", "Fonts", "Materials", "Scenes"};
 
 bool LooksLikeResourcePath(const std::string& s) {
     const size_t slash = s.find('/');
@@ -72,7 +76,10 @@ void CollectPaths(const nlohmann::json& j, std::vector<std::string>& out) {
 class ShippedAssetsTest : public ::testing::Test {
 protected:
     void SetUp() override { Resources::SetRootPath(BILLIARDS_RESOURCE_BUILD_DIR); }
-    void TearDown() override { Resources::SetRootPath(""); }
+    void TearDown() override {
+        Resources::SetRootPath("");
+        EngineLoop::Reset();  // prefab templates
+    }
 
     // Resource paths (no extension) of every shipped file with its kind.
     std::vector<std::pair<std::string, const Kind*>> Shipped() const {
