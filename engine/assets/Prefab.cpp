@@ -113,6 +113,26 @@ public:
     void Field(std::string_view n, Color& v) override { Read(n, v); }
     void Field(std::string_view n, Rect& v) override { Read(n, v); }
 
+    // By name or by number.
+    void EnumField(std::string_view n, int& v, const EnumNames& names) override {
+        const std::string at = At(n);
+        const json* j = Next(n);
+        if (!j) return;
+        if (j->is_number_integer()) {
+            v = j->get<int>();
+            return;
+        }
+        if (j->is_string()) {
+            for (const auto& [value, name] : names) {
+                if (name == j->get_ref<const std::string&>()) {
+                    v = static_cast<int>(value);
+                    return;
+                }
+            }
+        }
+        ctx_.Problem(at, "no such constant " + j->dump());
+    }
+
     void RefField(std::string_view n, const RefSlot& slot) override {
         if (const json* j = Next(n)) ctx_.refs.push_back({slot, j, At(n)});
     }

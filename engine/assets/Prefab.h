@@ -8,7 +8,8 @@
 //    "components": [{"type": "SphereCollider", "enabled": true, "fields": {"radius": 0.08}}],
 //    "children": [ ...objects... ]}
 // Component fields are bound through the component's VisitFields: numbers, strings, bools, enums
-// as numbers, vectors and colours (see JsonMath.h), arrays, nested structs as objects, and
+// (by number, or by name for enums with a name table), vectors and colours (see JsonMath.h),
+// arrays, nested structs as objects, and
 // - Ref fields: {"ref": "Child/Grandchild"} (a path from the prefab root, "" for the root; the
 //   field's type picks the object or its first matching component), {"prefab": "Balls/Ball1"}
 //   (another prefab's template root) or null;

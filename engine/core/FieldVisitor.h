@@ -1,9 +1,11 @@
 #pragma once
+#include <concepts>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -76,11 +78,20 @@ public:
     virtual void BeginObject(std::string_view) {}
     virtual void EndObject() {}
 
+    // The constant names of an enum, for visitors that read or write names (prefab JSON).
+    using EnumNames = std::vector<std::pair<long long, std::string>>;
+    // An enum field whose type has a name table (found by argument-dependent lookup as
+    // `EnumTable(E{})`, which the game's NAMED_ENUM declares). By default just its number.
+    virtual void EnumField(std::string_view name, int& v, const EnumNames&) { Field(name, v); }
+
     template <class E>
         requires std::is_enum_v<E>
     void Field(std::string_view name, E& v) {
         int i = static_cast<int>(v);
-        Field(name, i);
+        if constexpr (requires { { EnumTable(E{}) } -> std::convertible_to<const EnumNames&>; })
+            EnumField(name, i, EnumTable(E{}));
+        else
+            Field(name, i);
         v = static_cast<E>(i);
     }
 

@@ -16,6 +16,12 @@
 namespace {
 
 enum class Shade { Plain = 0, Striped = 3 };
+// An enum with names, as the game's NAMED_ENUM declares them.
+enum class Hole { Normal = 0, Black = 1 };
+const FieldVisitor::EnumNames& EnumTable(Hole) {
+    static const FieldVisitor::EnumNames names{{0, "Normal"}, {1, "Black"}};
+    return names;
+}
 
 struct Spin {
     float speed = 0;
@@ -40,6 +46,8 @@ public:
     Color tint;
     Rect area;
     Shade shade = Shade::Plain;
+    Hole hole = Hole::Normal;
+    std::vector<Hole> holes;
     std::vector<int> steps;
     std::vector<std::string> names;
     std::vector<Vector3> points;
@@ -71,6 +79,8 @@ public:
         v.Field("tint", tint);
         v.Field("area", area);
         v.Field("shade", shade);
+        v.Field("hole", hole);
+        v.Field("holes", holes);
         v.Field("steps", steps);
         v.Field("names", names);
         v.Field("points", points);
@@ -121,7 +131,7 @@ const char* kTable = R"({
   "components": [{"type": "PrefabProbe", "fields": {
       "count": 7, "radius": 0.043, "weight": 1e10, "flag": true, "label": "球桌",
       "size": [3, 4], "offset": {"x": 1, "y": 2, "z": 3}, "margins": [1, 2, 3, 4], "turn": [0, 0, 0, 1],
-      "tint": "#FF8000", "area": [0, 0, 10, 5], "shade": 3,
+      "tint": "#FF8000", "area": [0, 0, 10, 5], "shade": 3, "hole": "Black", "holes": [1, "Normal"],
       "steps": [1, 2, 3], "names": ["a", "b"], "points": [[0, 0, 1], {"x": 2}],
       "spins": [{"speed": 1}, {"speed": 2, "axis": [0, 1, 0]}], "spin": {"speed": 5},
       "target": {"ref": "Rail/Pocket"}, "peer": {"ref": "Rail/Pocket"}, "anchor": {"ref": ""},
@@ -161,6 +171,8 @@ TEST_F(PrefabTest, BuildsATemplateWithEveryFieldKind) {
     EXPECT_EQ(Color32(p->tint), Color32(255, 128, 0, 255));
     EXPECT_EQ(p->area, Rect(0, 0, 10, 5));
     EXPECT_EQ(p->shade, Shade::Striped);
+    EXPECT_EQ(p->hole, Hole::Black);
+    EXPECT_EQ(p->holes, (std::vector<Hole>{Hole::Black, Hole::Normal}));
     EXPECT_EQ(p->steps, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(p->names, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(p->points, (std::vector<Vector3>{{0, 0, 1}, {2, 0, 0}}));
@@ -199,6 +211,7 @@ TEST_F(PrefabTest, ClonesRunAndRemapRefsIntoTheClone) {
     auto* p = clone->GetComponent<PrefabProbe>();
     EXPECT_EQ(p->awakes, 1);
     EXPECT_EQ(p->countInAwake, 7) << "fields are in place before Awake";
+    EXPECT_EQ(p->hole, Hole::Black);
     GameObject* pocket = clone->transform()->Find("Rail/Pocket")->gameObject();
     EXPECT_EQ(p->target.get(), pocket);
     EXPECT_EQ(p->anchor.get(), clone->transform());
@@ -216,6 +229,8 @@ TEST_F(PrefabTest, FieldProblemsAreLoggedAndTheRestLoads) {
     const Case cases[] = {
         {"wrong type", R"({"count": "seven", "radius": 2})", [](auto& p) { return p.count == 0 && p.radius == 2; }},
         {"unknown field", R"({"cuont": 3})", [](auto& p) { return p.count == 0; }},
+        {"unknown enum name", R"({"hole": "Purple"})", [](auto& p) { return p.hole == Hole::Normal; }},
+        {"enum name without a name table", R"({"shade": "Striped"})", [](auto& p) { return p.shade == Shade::Plain; }},
         {"vector of wrong size", R"({"offset": [1, 2, 3, 4]})", [](auto& p) { return p.offset == Vector3(); }},
         {"array where a value belongs", R"({"steps": 4})", [](auto& p) { return p.steps.empty(); }},
         {"unknown nested field", R"({"spin": {"speed": 2, "spede": 1}})", [](auto& p) { return p.spin.speed == 2; }},
