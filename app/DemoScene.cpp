@@ -88,27 +88,30 @@ void BuildCamera() {
 
 void BuildTable(std::vector<GameObject*>& sprites) {
     auto cloth = MeshObject("Cloth", MeshPrimitives::Quad(2 * kHalfLength + 2 * kCushion, 2 * kHalfWidth + 2 * kCushion),
-                            MakeMaterial("Unlit", Color::white, DemoTextures::Cloth(512, 256)));
+                            MakeMaterial("Unlit", Color::white, DemoTextures::Cloth(1090, 562)));
     cloth->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
 
     // Cushions: green rubber strips just inside the rails, lit so their top edge catches the lamp.
     auto cushionMat = MakeMaterial("Standard", Color(0.07f, 0.36f, 0.21f));
-    cushionMat->SetColor("_SpecColor", Color(0.15f, 0.15f, 0.15f));
-    auto woodMat = MakeMaterial("Standard", Color::white,
-                                DemoTextures::Wood(256, 32, Color(0.50f, 0.28f, 0.13f), Color(0.32f, 0.16f, 0.07f)));
-    woodMat->SetColor("_SpecColor", Color(0.25f, 0.22f, 0.18f));
-    woodMat->SetFloat("_Shininess", 25);
+    cushionMat->SetColor("_SpecColor", Color(0, 0, 0));
+    // Textures painted at the size they show at, so drawing them is a plain copy.
+    const Color woodLight(0.50f, 0.28f, 0.13f), woodDark(0.32f, 0.16f, 0.07f);
+    auto longWood = MakeMaterial("Standard", Color::white, DemoTextures::Wood(1214, 62, woodLight, woodDark));
+    auto shortWood = MakeMaterial("Standard", Color::white, DemoTextures::Wood(562, 62, woodLight, woodDark));
+    for (auto& m : {longWood, shortWood}) m->SetColor("_SpecColor", Color(0, 0, 0));
     const float outerX = kHalfLength + kCushion + kRail, outerZ = kHalfWidth + kCushion + kRail;
     struct Side {
         Vector3 centre, size;
     };
+    // Each rail is laid along its own x axis so the grain runs along it.
     const Side rails[4] = {{{0, 0.03f, outerZ - kRail / 2}, {2 * outerX, 0.06f, kRail}},
                            {{0, 0.03f, -(outerZ - kRail / 2)}, {2 * outerX, 0.06f, kRail}},
-                           {{outerX - kRail / 2, 0.03f, 0}, {kRail, 0.06f, 2 * outerZ - 2 * kRail}},
-                           {{-(outerX - kRail / 2), 0.03f, 0}, {kRail, 0.06f, 2 * outerZ - 2 * kRail}}};
-    for (const Side& s : rails) {
-        GameObject* rail = MeshObject("Rail", MeshPrimitives::Box(s.size), woodMat);
-        rail->transform()->SetPosition(s.centre);
+                           {{outerX - kRail / 2, 0.03f, 0}, {2 * outerZ - 2 * kRail, 0.06f, kRail}},
+                           {{-(outerX - kRail / 2), 0.03f, 0}, {2 * outerZ - 2 * kRail, 0.06f, kRail}}};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* rail = MeshObject("Rail", MeshPrimitives::Box(rails[i].size), i < 2 ? longWood : shortWood);
+        rail->transform()->SetPosition(rails[i].centre);
+        if (i >= 2) rail->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
     }
     const Side cushions[4] = {{{0, 0.02f, kHalfWidth + kCushion / 2}, {2 * kHalfLength, 0.04f, kCushion}},
                               {{0, 0.02f, -(kHalfWidth + kCushion / 2)}, {2 * kHalfLength, 0.04f, kCushion}},
@@ -132,14 +135,14 @@ void BuildTable(std::vector<GameObject*>& sprites) {
     }
 
     // Pockets over the cushion corners, drawn above the rails and cushions.
-    auto hole = DemoTextures::SoftDisc(64, Color(0.02f, 0.02f, 0.02f), 0.8f);
+    auto hole = DemoTextures::SoftDisc(72, Color(0.02f, 0.02f, 0.02f), 0.8f);
     const Vector3 pockets[6] = {{-kHalfLength, 0.07f, kHalfWidth}, {0, 0.07f, kHalfWidth + 0.02f},
                                 {kHalfLength, 0.07f, kHalfWidth}, {-kHalfLength, 0.07f, -kHalfWidth},
                                 {0, 0.07f, -kHalfWidth - 0.02f}, {kHalfLength, 0.07f, -kHalfWidth}};
     for (Vector3 p : pockets) sprites.push_back(FlatSprite("Pocket", hole, p, 0.15f, Color::white));
 
     // Rail sights: small pearl diamonds between the pockets.
-    auto pearl = DemoTextures::SoftDisc(32, Color(0.95f, 0.92f, 0.82f), 0.6f);
+    auto pearl = DemoTextures::SoftDisc(14, Color(0.95f, 0.92f, 0.82f), 0.6f);
     const float sightZ = kHalfWidth + kCushion + kRail * 0.5f;
     for (int i = 0; i < 4; ++i) {
         const float x = -kHalfLength + kHalfLength * (i < 2 ? 0.5f * (i + 1) : 0.5f * (i + 2));
@@ -150,8 +153,13 @@ void BuildTable(std::vector<GameObject*>& sprites) {
 
 // A ball stands on the table at `position`; its model child holds the sphere, turned by `spin`.
 GameObject* BuildBall(int number, Vector3 position, Vector3 spin, std::vector<GameObject*>& sprites) {
-    static auto sphere = MeshPrimitives::Sphere(kBallRadius, 32, 16);
-    static auto shadow = DemoTextures::SoftDisc(64, Color(0, 0, 0), 0.35f);
+    // Shared by every ball; the objects keep them alive.
+    static std::weak_ptr<Mesh> sharedSphere;
+    static std::weak_ptr<Sprite> sharedShadow;
+    auto sphere = sharedSphere.lock();
+    if (!sphere) sharedSphere = sphere = MeshPrimitives::Sphere(kBallRadius, 20, 10);
+    auto shadow = sharedShadow.lock();
+    if (!shadow) sharedShadow = shadow = DemoTextures::SoftDisc(60, Color(0, 0, 0), 0.35f);
     TTF_Font* font = FontCache::Get(FontFallbacks::Latin(true), 48);
 
     GameObject* ball = GameObject::Create("Ball" + std::to_string(number));
@@ -216,7 +224,9 @@ void BuildCue(Vector3 cueBall, Vector3 aim) {
 // A ribbon along a quadratic curve from `from` to `to` bending towards `bend`, its dash texture
 // repeated every 0.05 units and scrolled by `scroll`: the curved aiming line.
 void BuildRibbon(Vector3 from, Vector3 bend, Vector3 to, float scroll, Color color) {
-    static auto dash = DemoTextures::Dash(64, 16, Color::white);
+    static std::weak_ptr<Sprite> sharedDash;
+    auto dash = sharedDash.lock();
+    if (!dash) sharedDash = dash = DemoTextures::Dash(64, 16, Color::white);
     auto mesh = std::make_shared<Mesh>();
     const float width = 0.022f;
     std::vector<Vector3> samples;
@@ -245,7 +255,7 @@ void BuildRibbon(Vector3 from, Vector3 bend, Vector3 to, float scroll, Color col
 }
 
 void BuildGhostBall(Vector3 position) {
-    static auto sphere = MeshPrimitives::Sphere(kBallRadius, 24, 12);
+    auto sphere = MeshPrimitives::Sphere(kBallRadius, 24, 12);
     auto material = MakeMaterial("Standard", Color(1, 1, 1, 0.35f));
     GameObject* ghost = MeshObject("GhostBall", sphere, material);
     ghost->transform()->SetPosition(position + Vector3(0, kBallRadius, 0));

@@ -12,8 +12,9 @@ REGISTER_COMPONENT(PolygonPrismCollider);
 
 namespace {
 std::vector<Collider*>& Registry() {
-    static std::vector<Collider*> all;
-    return all;
+    // Never destroyed: components may outlive static destruction at exit.
+    static auto* all = new std::vector<Collider*>();
+    return *all;
 }
 
 float Determinant3(const Matrix4x4& m) {

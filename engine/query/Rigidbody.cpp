@@ -6,8 +6,9 @@ REGISTER_COMPONENT(Rigidbody);
 
 namespace {
 std::vector<Rigidbody*>& Registry() {
-    static std::vector<Rigidbody*> all;
-    return all;
+    // Never destroyed: components may outlive static destruction at exit.
+    static auto* all = new std::vector<Rigidbody*>();
+    return *all;
 }
 }  // namespace
 

@@ -10,8 +10,9 @@ REGISTER_COMPONENT(Camera);
 
 namespace {
 std::vector<Camera*>& Registry() {
-    static std::vector<Camera*> all;
-    return all;
+    // Never destroyed: components may outlive static destruction at exit.
+    static auto* all = new std::vector<Camera*>();
+    return *all;
 }
 }  // namespace
 

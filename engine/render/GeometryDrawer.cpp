@@ -13,7 +13,7 @@ Uint8 ToByte(float f) { return (Uint8)std::lround(std::clamp(f, 0.0f, 1.0f) * 25
 SDL_Color ToSdl(Color c) { return SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 // Vertices whose highlight is below this add nothing visible and are not drawn a second time.
-constexpr float kVisibleSpecular = 1.5f / 255.0f;
+constexpr float kVisibleSpecular = 3.0f / 255.0f;
 
 }  // namespace
 
@@ -99,9 +99,43 @@ void GeometryDrawer::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, c
         float area = (b.position.x - a.position.x) * (c.position.y - a.position.y) -
                      (b.position.y - a.position.y) * (c.position.x - a.position.x);
         if (det < 0) area = -area;
+        // Faces seen edge-on (thinner than a twentieth of a pixel) cover no pixel; dropping them
+        // keeps flat boxes on the fast path.
+        const float longest = std::max({(b.position - a.position).sqrMagnitude(), (c.position - b.position).sqrMagnitude(),
+                                        (a.position - c.position).sqrMagnitude()});
+        if (area * area < 0.0025f * longest) continue;
         if ((cull == 2 && area <= 0) || (cull == 1 && area >= 0)) continue;
         if (OutsideView(a, b, c)) continue;
         order_.emplace_back(a.depth + b.depth + c.depth, (int)t);
+    }
+    // Flat faces seen square-on (the cloth, the tops of rails, quads lying on the table) go as
+    // rectangle copies. Only for small meshes whose every visible triangle pairs into such a face:
+    // their faces do not overlap, so the order does not matter.
+    if (!order_.empty() && order_.size() % 2 == 0 && order_.size() <= 12) {
+        auto quadOf = [&](int t0, int t1, const TileVertex* out[4]) {
+            const int* a = &mesh.triangles[t0];
+            const int* b = &mesh.triangles[t1];
+            int ids[4] = {a[0], a[1], a[2], -1};
+            int shared = 0;
+            for (int k = 0; k < 3; ++k) {
+                if (b[k] == a[0] || b[k] == a[1] || b[k] == a[2])
+                    ++shared;
+                else
+                    ids[3] = b[k];
+            }
+            if (shared != 2 || ids[3] < 0) return false;
+            for (int k = 0; k < 4; ++k) out[k] = &vertices_[ids[k]];
+            return true;
+        };
+        bool allRects = true;
+        const TileVertex* quads[6][4];
+        for (size_t i = 0; allRects && i < order_.size(); i += 2)
+            allRects = quadOf(order_[i].second, order_[i + 1].second, quads[i / 2]) &&
+                       RectShaped(quads[i / 2], sdlTexture != nullptr);
+        if (allRects) {
+            for (size_t i = 0; i < order_.size(); i += 2) TryDrawRect(quads[i / 2], sdlTexture, texture);
+            return;
+        }
     }
     std::stable_sort(order_.begin(), order_.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
 
@@ -133,6 +167,106 @@ void GeometryDrawer::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, c
     }
 }
 
+namespace {
+
+bool Near(float a, float b) { return std::fabs(a - b) < 0.05f; }
+bool SameColor(const Color& a, const Color& b) {
+    return std::fabs(a.r - b.r) < 0.5f / 255 && std::fabs(a.g - b.g) < 0.5f / 255 && std::fabs(a.b - b.b) < 0.5f / 255 &&
+           std::fabs(a.a - b.a) < 0.5f / 255;
+}
+
+}  // namespace
+
+// Four vertices whose positions are the corners of a screen-aligned rectangle, whose texture
+// coordinates follow x and y separately inside one tile, and whose colours agree.
+bool GeometryDrawer::RectShaped(const TileVertex* const q[4], bool textured) {
+    float xs[2] = {q[0]->position.x, q[0]->position.x}, ys[2] = {q[0]->position.y, q[0]->position.y};
+    for (int i = 1; i < 4; ++i) {
+        const Vector2 p = q[i]->position;
+        if (!Near(p.x, xs[0]) && !Near(p.x, xs[1])) {
+            if (Near(xs[0], xs[1])) xs[1] = p.x; else return false;
+        }
+        if (!Near(p.y, ys[0]) && !Near(p.y, ys[1])) {
+            if (Near(ys[0], ys[1])) ys[1] = p.y; else return false;
+        }
+    }
+    if (Near(xs[0], xs[1]) || Near(ys[0], ys[1])) return false;
+    for (int i = 0; i < 4; ++i) {
+        if (!SameColor(q[i]->color, q[0]->color) || !SameColor(q[i]->specular, q[0]->specular)) return false;
+        if (!textured) continue;
+        const Vector2 uv = q[i]->uv;
+        if (uv.x < -1e-4f || uv.x > 1 + 1e-4f || uv.y < -1e-4f || uv.y > 1 + 1e-4f) return false;
+        // Same column, same u; same row, same v.
+        for (int j = 0; j < 4; ++j) {
+            if (Near(q[j]->position.x, q[i]->position.x) && std::fabs(q[j]->uv.x - uv.x) > 1e-4f) return false;
+            if (Near(q[j]->position.y, q[i]->position.y) && std::fabs(q[j]->uv.y - uv.y) > 1e-4f) return false;
+        }
+    }
+    return true;
+}
+
+bool GeometryDrawer::TryDrawRect(const TileVertex* const q[4], SDL_Texture* texture, const Sprite* sprite) {
+    if (!RectShaped(q, texture != nullptr)) return false;
+    const TileVertex* topLeft = q[0];
+    const TileVertex* bottomRight = q[0];
+    for (int i = 1; i < 4; ++i) {
+        if (q[i]->position.x + q[i]->position.y < topLeft->position.x + topLeft->position.y) topLeft = q[i];
+        if (q[i]->position.x + q[i]->position.y > bottomRight->position.x + bottomRight->position.y) bottomRight = q[i];
+    }
+    SDL_FRect dst{topLeft->position.x, topLeft->position.y, bottomRight->position.x - topLeft->position.x,
+                  bottomRight->position.y - topLeft->position.y};
+    const Color c = q[0]->color;
+    if (texture) {
+        float u0 = 0, v0 = 0, du = 1, dv = 1, w = 1, h = 1;
+        int tw = 1, th = 1;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        w = (float)tw;
+        h = (float)th;
+        if (sprite && sprite->surface()) {
+            u0 = sprite->rect().x / w;
+            v0 = sprite->rect().y / h;
+            du = sprite->rect().width / w;
+            dv = sprite->rect().height / h;
+        }
+        // Sheet coordinates of the rectangle's left/right and top/bottom edges (SDL's v runs down).
+        const float uL = u0 + topLeft->uv.x * du, uR = u0 + bottomRight->uv.x * du;
+        const float vT = v0 + (1 - topLeft->uv.y) * dv, vB = v0 + (1 - bottomRight->uv.y) * dv;
+        const int flip = (uL > uR ? SDL_FLIP_HORIZONTAL : 0) | (vT > vB ? SDL_FLIP_VERTICAL : 0);
+        const SDL_Rect src{(int)std::lround(std::min(uL, uR) * w), (int)std::lround(std::min(vT, vB) * h),
+                           std::max(1, (int)std::lround(std::fabs(uR - uL) * w)),
+                           std::max(1, (int)std::lround(std::fabs(vB - vT) * h))};
+        // A texture shown at (almost) its own size is snapped to whole pixels: an unscaled copy
+        // is a straight blit, a scaled one is filtered pixel by pixel.
+        if (std::fabs(dst.w - src.w) <= 1 && std::fabs(dst.h - src.h) <= 1) {
+            dst = SDL_FRect{std::round(dst.x + (dst.w - src.w) * 0.5f), std::round(dst.y + (dst.h - src.h) * 0.5f),
+                            (float)src.w, (float)src.h};
+        }
+        const bool opaque = ToByte(c.a) == 255 && sprite && TextureCache::IsOpaque(*sprite);
+        SDL_SetTextureColorMod(texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
+        SDL_SetTextureAlphaMod(texture, ToByte(c.a));
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        // The software renderer's flip path is a generic rotation; plain copies are blits.
+        if (flip)
+            SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, (SDL_RendererFlip)flip);
+        else
+            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        // The modulation and blend mode stay set: every draw sets its own, and changing them back
+        // and forth makes the software renderer rebuild its blitter for the texture.
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, ToByte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+        SDL_RenderFillRectF(renderer_, &dst);
+    }
+    const Color sp = q[0]->specular;
+    if (sp.r > kVisibleSpecular || sp.g > kVisibleSpecular || sp.b > kVisibleSpecular) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
+        SDL_SetRenderDrawColor(renderer_, ToByte(sp.r), ToByte(sp.g), ToByte(sp.b), 255);
+        SDL_RenderFillRectF(renderer_, &dst);
+    }
+    trianglesDrawn_ += 2;
+    return true;
+}
+
 void GeometryDrawer::DrawQuad(const Vector3 corners[4], const Vector2 uvs[4], Color color, const Sprite* sprite) {
     if (color.a <= 0) return;
     SDL_Texture* sdlTexture = sprite ? TextureCache::Get(renderer_, *sprite) : nullptr;
@@ -145,6 +279,8 @@ void GeometryDrawer::DrawQuad(const Vector3 corners[4], const Vector2 uvs[4], Co
         v[i].uv = uvs[i];
         v[i].color = color;
     }
+    const TileVertex* quad[4] = {&v[0], &v[1], &v[2], &v[3]};
+    if (!OutsideView(v[0], v[1], v[2]) && TryDrawRect(quad, sdlTexture, sprite)) return;
     triangles_.clear();
     const int order[6] = {0, 1, 2, 0, 2, 3};
     for (int k = 0; k < 6; k += 3) {
@@ -183,8 +319,16 @@ void GeometryDrawer::Submit(const std::vector<TileVertex>& tris, SDL_Texture* te
             s.tex_coord = SDL_FPoint{std::clamp(u0 + t.uv.x * du, 0.0f, 1.0f), std::clamp(v0 + (1.0f - t.uv.y) * dv, 0.0f, 1.0f)};
         }
     }
-    SDL_SetRenderDrawBlendMode(renderer_, specularPass ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Opaque surfaces skip blending: the software rasteriser is much faster without it.
+    bool opaque = !specularPass && (!texture || (sprite && TextureCache::IsOpaque(*sprite)));
+    for (size_t i = 0; opaque && i < sdl_.size(); ++i) opaque = sdl_[i].color.a == 255;
+    const SDL_BlendMode blend = specularPass ? SDL_BLENDMODE_ADD : opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);  // the vertex colours carry the tint
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
     SDL_RenderGeometry(renderer_, specularPass ? nullptr : texture, sdl_.data(), (int)sdl_.size(), nullptr, 0);
     trianglesDrawn_ += (int)tris.size() / 3;
 }

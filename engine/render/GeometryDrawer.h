@@ -33,6 +33,11 @@ private:
     };
     void Submit(const std::vector<TileVertex>& tris, SDL_Texture* texture, const Sprite* sprite, bool specularPass);
     bool OutsideView(const TileVertex& a, const TileVertex& b, const TileVertex& c) const;
+    // Draws four vertices as one rectangle copy when they are a screen-aligned rectangle with an
+    // aligned texture window inside one tile and one colour: SDL copies rectangles far faster than
+    // it fills triangles. False (nothing drawn) otherwise.
+    bool TryDrawRect(const TileVertex* const quad[4], SDL_Texture* texture, const Sprite* sprite);
+    static bool RectShaped(const TileVertex* const quad[4], bool textured);
 
     SDL_Renderer* renderer_;
     CameraView view_;

@@ -8,8 +8,9 @@ Color RenderSettings::ambientLight{0.32f, 0.32f, 0.34f, 1};
 
 namespace {
 std::vector<Light*>& Registry() {
-    static std::vector<Light*> all;
-    return all;
+    // Never destroyed: components may outlive static destruction at exit.
+    static auto* all = new std::vector<Light*>();
+    return *all;
 }
 }  // namespace
 

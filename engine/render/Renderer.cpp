@@ -7,8 +7,9 @@
 
 namespace {
 std::vector<Renderer*>& Registry() {
-    static std::vector<Renderer*> all;
-    return all;
+    // Never destroyed: components may outlive static destruction at exit.
+    static auto* all = new std::vector<Renderer*>();
+    return *all;
 }
 }  // namespace
 

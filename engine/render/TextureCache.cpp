@@ -18,6 +18,7 @@ struct SheetTextures : std::enable_shared_from_this<SheetTextures> {
         SDL_Texture* texture;
     };
     std::vector<Upload> uploads;
+    int opaque = -1;  // unknown until the first upload
 
     SheetTextures();
     ~SheetTextures();
@@ -28,8 +29,9 @@ struct SheetTextures : std::enable_shared_from_this<SheetTextures> {
 };
 
 std::vector<SheetTextures*>& Live() {
-    static std::vector<SheetTextures*> live;
-    return live;
+    // Never destroyed: sprites may be released during static destruction at exit.
+    static auto* live = new std::vector<SheetTextures*>();
+    return *live;
 }
 
 SheetTextures::SheetTextures() { Live().push_back(this); }
@@ -66,7 +68,32 @@ SDL_Texture* Get(SDL_Renderer* renderer, const Sprite& sprite) {
     SheetTextures* entry = EntryFor(sprite);
     for (const auto& u : entry->uploads)
         if (u.renderer == renderer) return u.texture;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, sprite.surface());
+    SDL_Surface* sheet = sprite.surface();
+    if (entry->opaque < 0) {
+        entry->opaque = 1;
+        const bool hasAlpha = sheet->format->Amask != 0;
+        if (hasAlpha && SDL_LockSurface(sheet) == 0) {
+            for (int y = 0; y < sheet->h && entry->opaque; ++y) {
+                const Uint8* row = static_cast<const Uint8*>(sheet->pixels) + y * sheet->pitch;
+                for (int x = 0; x < sheet->w; ++x) {
+                    Uint32 p = 0;
+                    SDL_memcpy(&p, row + x * sheet->format->BytesPerPixel, sheet->format->BytesPerPixel);
+                    if ((p & sheet->format->Amask) != sheet->format->Amask) {
+                        entry->opaque = 0;
+                        break;
+                    }
+                }
+            }
+            SDL_UnlockSurface(sheet);
+        }
+    }
+    // Uploaded in the renderers' own pixel format, so copies need no conversion per pixel.
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(sheet, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Texture* texture = argb ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                    argb->w, argb->h)
+                                : nullptr;
+    if (texture) SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch);
+    if (argb) SDL_FreeSurface(argb);
     if (!texture) {
         Debug::LogError(std::string("texture upload failed: ") + SDL_GetError());
         return nullptr;
@@ -77,8 +104,16 @@ SDL_Texture* Get(SDL_Renderer* renderer, const Sprite& sprite) {
     return texture;
 }
 
+bool IsOpaque(const Sprite& sprite) {
+    auto* e = static_cast<SheetTextures*>(sprite.textureCache.get());
+    return e && e->opaque == 1;
+}
+
 void Invalidate(const Sprite& sprite) {
-    if (auto* e = static_cast<SheetTextures*>(sprite.textureCache.get())) e->DropAll();
+    if (auto* e = static_cast<SheetTextures*>(sprite.textureCache.get())) {
+        e->DropAll();
+        e->opaque = -1;
+    }
 }
 
 void ForgetRenderer(SDL_Renderer* renderer) {

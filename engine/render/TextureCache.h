@@ -10,6 +10,9 @@ namespace TextureCache {
 
 // Null (with a log line) when the upload fails.
 SDL_Texture* Get(SDL_Renderer* renderer, const Sprite& sprite);
+// True when every pixel of the sprite's sheet is fully opaque (known once it has been uploaded):
+// such a sheet can be copied without blending.
+bool IsOpaque(const Sprite& sprite);
 // The sheet's pixels were changed: upload them again on the next draw.
 void Invalidate(const Sprite& sprite);
 // A renderer is closing (it frees its textures itself): forget every copy made for it.

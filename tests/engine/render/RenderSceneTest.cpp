@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #include "engine/assets/Material.h"
 #include "engine/assets/Sprite.h"
@@ -186,6 +187,35 @@ TEST_F(RenderSceneTest, LayersMasksDepthAndAlphaDecideWhatShows) {
     SDL_FreeSurface(s);
 }
 
+TEST_F(RenderSceneTest, SpritesLieWhereTheirTransformPutsThemAndFlip) {
+    // 40 x 20 pixels at 100 per unit: 0.4 x 0.2 world units; left half red, right half blue.
+    auto halves = Paint(40, 20, [](int x, int) { return x < 20 ? Color(1, 0, 0) : Color(0, 0, 1); });
+    GameObject* go = GameObject::Create("Sprite");
+    go->transform()->SetPosition(Vector3(0.5f, 0.01f, 0.2f));
+    go->transform()->SetRotation(Quaternion::Euler(90, 0, 0));  // lying on the table, facing up
+    auto* sprite = go->AddComponent<SpriteRenderer>();
+    sprite->sprite = halves;
+    for (bool flip : {false, true}) {
+        SCOPED_TRACE(flip ? "flipped" : "as painted");
+        sprite->flipX = flip;
+        SDL_Surface* s = Frame();
+        const Rgb left = At(s, Vector3(0.4f, 0, 0.2f)), right = At(s, Vector3(0.6f, 0, 0.2f));
+        EXPECT_EQ(left.r > 200, !flip);
+        EXPECT_EQ(right.b > 200, !flip);
+        EXPECT_EQ(left.b > 200, flip);
+        EXPECT_EQ(At(s, Vector3(0.5f, 0, 0.35f)).r, 26) << "0.2 tall: nothing 0.15 above its centre";
+        SDL_FreeSurface(s);
+    }
+    // Turned about the vertical it is no longer screen-aligned: drawn as triangles, same picture.
+    sprite->flipX = false;
+    go->transform()->SetRotation(Quaternion::Euler(90, 30, 0));
+    SDL_Surface* s = Frame();
+    const Vector3 along = go->transform()->right() * 0.1f;
+    EXPECT_GT(At(s, Vector3(0.5f, 0, 0.2f) - along).r, 200);
+    EXPECT_GT(At(s, Vector3(0.5f, 0, 0.2f) + along).b, 200);
+    SDL_FreeSurface(s);
+}
+
 TEST_F(RenderSceneTest, ScreenPassesDrawBetweenCamerasByDepth) {
     Model("Ball", MeshPrimitives::Sphere(0.2f, 24, 12), Vector3::zero, Color(0, 0, 1));
     int drawnAt = -1;
@@ -291,7 +321,8 @@ TEST_F(RenderSceneTest, KnownSceneMatchesTheReviewedPicture) {
 
 TEST_F(RenderSceneTest, ScreenshotsAreWrittenAtTheEndOfTheFrameWithoutTheBars) {
     Model("Ball", MeshPrimitives::Sphere(0.2f, 24, 12), Vector3::zero, Color(0.8f, 0.8f, 0.1f));
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "billiards_shots";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("billiards_shots_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "frame.png").string();
     std::filesystem::remove(path);
@@ -309,6 +340,7 @@ TEST_F(RenderSceneTest, ScreenshotsAreWrittenAtTheEndOfTheFrameWithoutTheBars) {
     // A second frame writes nothing more.
     RenderPipeline::RenderFrame(*square);
     EXPECT_FALSE(std::filesystem::exists(path));
+    std::filesystem::remove_all(dir);
     // An unwritable place fails with a log line and leaves nothing behind.
     EXPECT_FALSE(ScreenCapture::SaveRendererToPng(square->renderer(), "/nonexistent/dir/shot.png"));
     EXPECT_FALSE(std::filesystem::exists("/nonexistent/dir/shot.png.tmp"));
