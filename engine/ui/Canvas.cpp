@@ -6,8 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Display.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRenderer.h"
 
 REGISTER_COMPONENT(Canvas);
 REGISTER_COMPONENT(CanvasScaler);
@@ -99,6 +101,11 @@ void Canvas::SetScreenSizeOverride(Vector2 size) { ScreenOverride() = size; }
 const std::vector<Canvas*>& Canvas::all() { return Enabled(); }
 
 void Canvas::OnEnable() {
+    // The UI is drawn after every camera, as the last screen pass of the frame.
+    static const bool drawn [[maybe_unused]] = [] {
+        RenderPipeline::AddScreenPass(kScreenPassDepth, [](SDL_Renderer* r) { UIRenderer::Render(r); });
+        return true;
+    }();
     enableOrder_ = NextEnableOrder();
     Enabled().push_back(this);
     if (isRootCanvas()) FitToScreen();

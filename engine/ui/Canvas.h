@@ -23,6 +23,9 @@ struct SortingLayer {
 // overrides sorting, in which case it draws by its own sorting layer and order.
 class Canvas : public MonoBehaviour {
 public:
+    // Depth of the UI's screen pass: above any camera.
+    static constexpr float kScreenPassDepth = 1000.0f;
+
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Object> worldCamera;
     float planeDistance = 100.0f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "engine/time/EngineLoop.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
@@ -51,7 +52,16 @@ void GraphicRaycaster::VisitFields(FieldVisitor& v) {
 
 EventSystem* EventSystem::current() { return Systems().empty() ? nullptr : Systems().back(); }
 
-void EventSystem::OnEnable() { Systems().push_back(this); }
+void EventSystem::OnEnable() {
+    // Pointer events are delivered in the input phase, right after the input is read.
+    static const bool hooked [[maybe_unused]] = [] {
+        Input::AttachToEngineLoop();
+        EngineLoop::AddFrameHook(
+            FramePhase::Input, [] { ProcessCurrent(); }, 100);
+        return true;
+    }();
+    Systems().push_back(this);
+}
 
 void EventSystem::OnDisable() {
     std::erase(Systems(), this);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/assets/Sprite.h"
@@ -78,6 +79,46 @@ std::vector<Vector2> Sector(const Rect& r, Vector2 centre, float startDeg, float
     for (const auto& [rel, c] : inside) out.push_back(c);
     out.push_back(hit(startDeg + sweepDeg));
     return out;
+}
+
+// Whether a region of a sprite's sheet (pixels from the top-left) is opaque white throughout. The
+// centre of most sliced panels is: it is then drawn as a plain colour fill, much cheaper than a
+// scaled, tinted blit in the software renderer. Answers are kept per sheet and region.
+bool SolidWhite(const Sprite& sprite, const Rect& region) {
+    struct Entry {
+        std::weak_ptr<SDL_Surface> sheet;
+        Rect region;
+        bool solid;
+    };
+    static std::vector<Entry> cache;
+    for (const Entry& e : cache)
+        if (!e.sheet.expired() && e.sheet.lock().get() == sprite.surface() && e.region == region)
+            return e.solid;
+    std::erase_if(cache, [](const Entry& e) { return e.sheet.expired(); });
+    SDL_Surface* s = sprite.surface();
+    bool solid = s && region.width >= 1.0f && region.height >= 1.0f;
+    if (solid && SDL_LockSurface(s) == 0) {
+        const int x0 = static_cast<int>(region.x), y0 = static_cast<int>(region.y);
+        const int x1 = std::min(s->w, static_cast<int>(region.x + region.width));
+        const int y1 = std::min(s->h, static_cast<int>(region.y + region.height));
+        for (int y = y0; y < y1 && solid; ++y) {
+            for (int x = x0; x < x1 && solid; ++x) {
+                Uint32 pixel = 0;
+                std::memcpy(
+                    &pixel,
+                    static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
+                    s->format->BytesPerPixel);
+                Uint8 r, g, b, a;
+                SDL_GetRGBA(pixel, s->format, &r, &g, &b, &a);
+                solid = r == 255 && g == 255 && b == 255 && a == 255;
+            }
+        }
+        SDL_UnlockSurface(s);
+    } else {
+        solid = false;
+    }
+    cache.push_back({sprite.sharedSurface(), region, solid});
+    return solid;
 }
 
 }  // namespace
@@ -169,10 +210,16 @@ void Image::DrawSliced(const UIDrawContext& ctx, SDL_Texture* tex, Color c) cons
                          uv.xMax()};
     const float vs[4] = {uv.yMin(), uv.yMin() + uv.height * (b.y / sh), uv.yMax() - uv.height * (b.w / sh),
                          uv.yMax()};
+    // Sheet pixels of each slice (from the sheet's top-left corner), to find the solid ones.
+    const Rect& sr = sprite->rect();
+    const float px[4] = {sr.x, sr.x + b.x, sr.x + sr.width - b.z, sr.x + sr.width};
+    const float py[4] = {sr.y + sr.height, sr.y + sr.height - b.y, sr.y + b.w, sr.y};  // bottom row first
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             if (x == 1 && y == 1 && !fillCenter) continue;
-            DrawLocalRect(ctx, tex, Rect::MinMaxRect(xs[x], ys[y], xs[x + 1], ys[y + 1]),
+            const Rect sheet = Rect::MinMaxRect(px[x], py[y + 1], px[x + 1], py[y]);
+            DrawLocalRect(ctx, SolidWhite(*sprite, sheet) ? nullptr : tex,
+                          Rect::MinMaxRect(xs[x], ys[y], xs[x + 1], ys[y + 1]),
                           Rect::MinMaxRect(us[x], vs[y], us[x + 1], vs[y + 1]), c);
         }
     }

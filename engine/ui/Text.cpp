@@ -106,7 +106,7 @@ void Text::DrawPass(const UIDrawContext& ctx, const TextLayout& layout, float pp
     const int v = Vertical(alignment);
     const float top = v == 0 ? r.yMax() : (v == 1 ? r.center().y + blockH * 0.5f : r.yMin() + blockH);
     int h = Horizontal(alignment);
-    if (layout.rtl && h != 1) h = 2 - h;
+    if (layout.rtl && h == 0) h = 2;
     SDL_Renderer* renderer = ctx.batcher->renderer();
     for (size_t i = 0; i < lineCount; ++i) {
         const ShapedLine& line = layout.lines[i];

@@ -27,10 +27,10 @@ enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 // when the string, font, size, style or width change; each run's texture is cached, so a screen of
 // unchanged text costs one textured quad per run and frame.
 //
-// A right-to-left paragraph mirrors a left or right alignment (Arabic set "left" reads from the
-// right edge). The font material decides the effect: a material whose name contains "Outline"
-// draws an outline ("_OutlineColor", "_OutlineWidth" in canvas units), one containing
-// "Drop Shadow" a shadow ("_UnderlayColor", "_UnderlayOffsetX", "_UnderlayOffsetY").
+// A right-to-left paragraph set to a left alignment starts at the right edge instead (texts are
+// shared by every language, and Arabic reads from the right). The font material decides the effect: a
+// material whose name contains "Outline" draws an outline ("_OutlineColor", "_OutlineWidth" in canvas units),
+// one containing "Drop Shadow" a shadow ("_UnderlayColor", "_UnderlayOffsetX", "_UnderlayOffsetY").
 class Text : public Graphic {
 public:
     std::shared_ptr<Font> font;  // none: the engine's Latin face with per-script fallback

@@ -17,6 +17,11 @@ void UIBatcher::Begin(SDL_Renderer* renderer, float screenHeight) {
     pendingClip_ = true;
     vertices_.clear();
     drawCalls_ = triangles_ = 0;
+    // Untextured triangles blend by the renderer's draw mode; the UI always blends.
+    if (renderer_) {
+        SDL_GetRenderDrawBlendMode(renderer_, &previousBlend_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
 }
 
 void UIBatcher::SetClip(bool on, const Rect& clip) {
@@ -38,11 +43,47 @@ SDL_Vertex UIBatcher::Vertex(const Vector3& p, const Vector2& uv, SDL_Color c) c
 
 void UIBatcher::AddQuad(SDL_Texture* texture, const Vector3 c[4], const Vector2 uv[4], Color color) {
     if (!renderer_) return;
+    triangles_ += 2;
+    if (DrawAsRect(texture, c, uv, color)) return;
     Prepare(texture);
     const SDL_Color col{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
     const int order[6] = {0, 1, 2, 0, 2, 3};
     for (int i : order) vertices_.push_back(Vertex(c[i], uv[i], col));
-    triangles_ += 2;
+}
+
+// Most UI quads are upright rectangles with their texture the right way up. Those go through the
+// renderer's copy and fill calls, which SDL's software renderer does with its fast blitters
+// instead of rasterising triangles.
+bool UIBatcher::DrawAsRect(SDL_Texture* texture, const Vector3 c[4], const Vector2 uv[4], Color color) {
+    const bool upright = c[0].x == c[1].x && c[2].x == c[3].x && c[1].y == c[2].y && c[0].y == c[3].y &&
+                         c[0].x < c[2].x && c[0].y < c[1].y;
+    const bool straightUv = uv[0].x == uv[1].x && uv[2].x == uv[3].x && uv[1].y == uv[2].y &&
+                            uv[0].y == uv[3].y && uv[0].x < uv[2].x && uv[0].y < uv[1].y;
+    if (!upright || (texture && !straightUv)) return false;
+    Flush();
+    ApplyClip();
+    const SDL_FRect dst{c[0].x, screenHeight_ - c[1].y, c[2].x - c[0].x, c[1].y - c[0].y};
+    const Uint8 r = Byte(color.r), g = Byte(color.g), b = Byte(color.b), a = Byte(color.a);
+    if (texture) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        const float x0 = uv[0].x * static_cast<float>(w), x1 = uv[2].x * static_cast<float>(w);
+        const float y0 = (1.0f - uv[1].y) * static_cast<float>(h),
+                    y1 = (1.0f - uv[0].y) * static_cast<float>(h);
+        const SDL_Rect src{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                           std::max(1, static_cast<int>(std::lround(x1 - x0))),
+                           std::max(1, static_cast<int>(std::lround(y1 - y0)))};
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    ++drawCalls_;
+    return true;
 }
 
 void UIBatcher::AddFan(SDL_Texture* texture, const Vector3* p, const Vector2* uv, int count, Color color) {
@@ -57,21 +98,24 @@ void UIBatcher::AddFan(SDL_Texture* texture, const Vector3* p, const Vector2* uv
     }
 }
 
+void UIBatcher::ApplyClip() {
+    if (!pendingClip_) return;
+    if (clipOn_) {
+        const int x0 = static_cast<int>(std::floor(clip_.xMin()));
+        const int x1 = static_cast<int>(std::ceil(clip_.xMax()));
+        const int top = static_cast<int>(std::floor(screenHeight_ - clip_.yMax()));
+        const int bottom = static_cast<int>(std::ceil(screenHeight_ - clip_.yMin()));
+        const SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+        SDL_RenderSetClipRect(renderer_, &r);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    pendingClip_ = false;
+}
+
 void UIBatcher::Flush() {
     if (!renderer_ || vertices_.empty()) return;
-    if (pendingClip_) {
-        if (clipOn_) {
-            const int x0 = static_cast<int>(std::floor(clip_.xMin()));
-            const int x1 = static_cast<int>(std::ceil(clip_.xMax()));
-            const int top = static_cast<int>(std::floor(screenHeight_ - clip_.yMax()));
-            const int bottom = static_cast<int>(std::ceil(screenHeight_ - clip_.yMin()));
-            const SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
-            SDL_RenderSetClipRect(renderer_, &r);
-        } else {
-            SDL_RenderSetClipRect(renderer_, nullptr);
-        }
-        pendingClip_ = false;
-    }
+    ApplyClip();
     SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
     ++drawCalls_;
     vertices_.clear();
@@ -79,6 +123,9 @@ void UIBatcher::Flush() {
 
 void UIBatcher::End() {
     Flush();
-    if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (renderer_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, previousBlend_);
+    }
     renderer_ = nullptr;
 }

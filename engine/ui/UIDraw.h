@@ -30,9 +30,12 @@ public:
 
 private:
     void Prepare(SDL_Texture* texture);
+    bool DrawAsRect(SDL_Texture* texture, const Vector3 corners[4], const Vector2 uv[4], Color color);
+    void ApplyClip();
     SDL_Vertex Vertex(const Vector3& p, const Vector2& uv, SDL_Color c) const;
 
     SDL_Renderer* renderer_ = nullptr;
+    SDL_BlendMode previousBlend_ = SDL_BLENDMODE_NONE;
     float screenHeight_ = 0.0f;
     SDL_Texture* texture_ = nullptr;
     bool clipOn_ = false;
