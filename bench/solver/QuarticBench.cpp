@@ -33,4 +33,4 @@ BENCHMARK(BM_Ferrari);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+

@@ -1,7 +1,8 @@
 #include "physics/solver/Complex.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "physics/solver/SolverText.h"
 
 namespace Billiard {
 
@@ -11,12 +12,6 @@ namespace {
 
 // Smallest positive single-precision value, widened: the cut-off below which a modulus is 0.
 constexpr double kModulusCutoff = 1.401298464324817e-45;
-
-std::string DoubleText(double x) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, x);
-    return std::string(buffer, result.ptr);
-}
 
 }  // namespace
 
@@ -42,10 +37,13 @@ Complex Complex::div(const Complex& o) const {
 }
 
 std::string Complex::ToString() const {
-    if (im < 0.0 || (im == 0.0 && std::signbit(im))) {
-        return "(" + DoubleText(re) + " - " + DoubleText(-im) + "i)";
-    }
-    return "(" + DoubleText(re) + " + " + DoubleText(im) + "i)";
+    const bool negative = im < 0.0 || (im == 0.0 && std::signbit(im));
+    std::string text = "(";
+    text += SolverText::Double(re);
+    text += negative ? " - " : " + ";
+    text += SolverText::Double(negative ? -im : im);
+    text += "i)";
+    return text;
 }
 
 }  // namespace Billiard

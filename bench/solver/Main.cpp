@@ -1,0 +1,16 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "Report.h"
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    BenchSolver::ReportContactAccuracy();
+    BenchSolver::ReportBreaks();
+    BenchSolver::ReportRobustness();
+    std::fflush(stdout);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,142 @@
+#include "physics/solver/Evolution.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "physics/solver/Pair.h"
+#include "physics/solver/PoolPhysics.h"
+
+namespace Billiard {
+
+namespace {
+
+// Margin on the reach bound below, far above the rounding of the float positions it adds up.
+constexpr float kReachMargin = 1e-5f;
+
+// How far a ball can get from where it is before `limit` (or its next transition) passes:
+// a bound that lets the search drop far-apart pairs without building their polynomials.
+float ReachWithin(const PhysicsBall& ball, const PhysicsConstants& k, double limit) {
+    if (!ball.IsTranslating()) return 0.0f;
+    const float t = static_cast<float>(std::min<double>(limit, ball.next_transition_event.time));
+    return ball.m_rvw[1].magnitude() * t + 0.5f * ball.mu(k) * k.g * t * t;
+}
+
+// Event times are narrowed to single precision, so a contact just past the horizon in double
+// may round onto it; those must still be found.
+double Widened(double horizon) { return horizon * (1.0 + 1.0 / (1 << 20)); }
+
+bool FarApart(Vector3 a, Vector3 b, float within) {
+    const float dx = a.x - b.x;
+    const float dz = a.z - b.z;
+    return dx * dx + dz * dz > within * within;
+}
+
+}  // namespace
+
+BallEvent Evolution::get_min_transition_event_time(Balls balls) {
+    BallEvent best;
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+        const BallEvent& candidate = balls[i]->next_transition_event;
+        if (candidate.time <= best.time) {
+            best = candidate;
+            best.agents = {static_cast<int>(i), -1};
+        }
+    }
+    return best;
+}
+
+BallEvent Evolution::get_min_ball_ball_event_time(Balls balls, const PhysicsConstants& k, double horizon) {
+    horizon = Widened(horizon);
+    const std::size_t n = balls.size();
+    // Reaches are per search, on the stack for any rack size the game uses.
+    std::array<float, 64> reachStorage;
+    std::vector<float> reachHeap;
+    float* reach = reachStorage.data();
+    if (n > reachStorage.size()) {
+        reachHeap.resize(n);
+        reach = reachHeap.data();
+    }
+    for (std::size_t i = 0; i < n; ++i) reach[i] = ReachWithin(*balls[i], k, horizon);
+
+    double bestTime = PoolPhysics::kNoContact;
+    Pair<int> bestPair(-1, -1);
+    for (std::size_t i = 0; i < n; ++i) {
+        const PhysicsBall& a = *balls[i];
+        if (a.IsPocketed()) continue;
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const PhysicsBall& b = *balls[j];
+            if (b.IsPocketed() || (a.IsNontranslating() && b.IsNontranslating())) continue;
+            if (FarApart(a.m_rvw[0], b.m_rvw[0], 2.0f * a.radius + reach[i] + reach[j] + kReachMargin)) continue;
+            if (PoolPhysics::skip_ball_ball_collision(a.m_rvw, b.m_rvw, a.m_state, b.m_state, a.radius, b.radius)) {
+                continue;
+            }
+            // Each motion law holds only until its ball's next transition, which is itself an
+            // event and wins ties, so a contact can only be the next event before it.
+            const double until = std::min({horizon, static_cast<double>(a.next_transition_event.time),
+                                           static_cast<double>(b.next_transition_event.time)});
+            const double t = PoolPhysics::get_ball_ball_collision_time(
+                a.m_rvw, b.m_rvw, a.m_state, b.m_state, a.mu(k), b.mu(k), a.mass, b.mass, k.g, k.g, a.radius, until);
+            if (t < bestTime) {
+                bestTime = t;
+                bestPair.SetPair(static_cast<int>(i), static_cast<int>(j));
+            }
+        }
+    }
+    return BallEvent(BallEventType::BALL_BALL, {bestPair.first, bestPair.second}, static_cast<float>(bestTime));
+}
+
+BallEvent Evolution::get_min_ball_cushion_event_time(Balls balls, const CushionQuery& query) {
+    BallEvent best(BallEventType::BALL_CUSHION, -1, BallEvent::kNever);
+    if (!query) return best;
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+        if (!balls[i]->IsTranslating()) continue;
+        const std::optional<CollisionInfo> info = query(*balls[i], static_cast<int>(i));
+        if (info && info->time < best.time) {
+            best.time = info->time;
+            best.agents = {static_cast<int>(i), -1};
+            best.normal = info->normal;
+        }
+    }
+    return best;
+}
+
+BallEvent Evolution::get_min_ball_pocket_event_time(Balls balls, Pockets pockets, const PhysicsConstants& k,
+                                                    double horizon) {
+    horizon = Widened(horizon);
+    double bestTime = PoolPhysics::kNoContact;
+    std::array<int, 2> agents{-1, -1};
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+        const PhysicsBall& ball = *balls[i];
+        if (!ball.IsTranslating()) continue;
+        const double until = std::min<double>(horizon, ball.next_transition_event.time);
+        const float reach = ReachWithin(ball, k, horizon);
+        for (std::size_t p = 0; p < pockets.size(); ++p) {
+            const PhysicsPocket& pocket = pockets[p];
+            if (!pocket.isOpen) continue;
+            if (FarApart(ball.m_rvw[0], pocket.position, pocket.radius + reach + kReachMargin)) continue;
+            const double t = PoolPhysics::get_ball_pocket_collision_time(ball.m_rvw, ball.m_state, pocket.position.x,
+                                                                         pocket.position.z, pocket.radius, ball.mu(k),
+                                                                         ball.mass, k.g, ball.radius, until);
+            if (t < bestTime) {
+                bestTime = t;
+                agents = {static_cast<int>(i), static_cast<int>(p)};
+            }
+        }
+    }
+    return BallEvent(BallEventType::BALL_POCKET, agents, static_cast<float>(bestTime));
+}
+
+BallEvent Evolution::get_next_event(Balls balls, Pockets pockets, const CushionQuery& cushion,
+                                    const PhysicsConstants& k, double horizon) {
+    BallEvent next;
+    for (const BallEvent& candidate :
+         {get_min_transition_event_time(balls), get_min_ball_ball_event_time(balls, k, horizon),
+          get_min_ball_cushion_event_time(balls, cushion), get_min_ball_pocket_event_time(balls, pockets, k, horizon)}) {
+        if (candidate.time < next.time) next = candidate;
+    }
+    return next;
+}
+
+}  // namespace Billiard

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "physics/solver/MathUtil.h"
+#include "physics/solver/scenarios/FerrariContact.h"
+#include "physics/solver/scenarios/Scenario.h"
+#include "physics/solver/scenarios/StepDriver.h"
+
+using Billiard::BallEvent;
+using Billiard::BallEventType;
+using Billiard::BallState;
+using Billiard::MathUtil;
+using Billiard::PhysicsBall;
+using Billiard::PoolPhysics;
+namespace Scenarios = Billiard::Scenarios;
+
+namespace {
+
+// Records the events of a run and checks the table after each of them.
+struct Watch {
+    Scenarios::Scenario& s;
+    std::vector<BallEvent> events;
+    float deepestOverlap = 0.0f;
+    float furthestOut = 0.0f;
+
+    explicit Watch(Scenarios::Scenario& scenario, Scenarios::StepDriver& driver) : s(scenario) {
+        driver.onEvent = [this](const BallEvent& e) {
+            events.push_back(e);
+            const float hx = s.table.halfWidth - s.table.ballRadius;
+            const float hz = s.table.halfLength - s.table.ballRadius;
+            for (std::size_t i = 0; i < s.balls.size(); ++i) {
+                const PhysicsBall& a = s.balls[i];
+                if (a.IsPocketed()) continue;
+                furthestOut = std::max({furthestOut, std::fabs(a.m_rvw[0].x) - hx, std::fabs(a.m_rvw[0].z) - hz});
+                for (std::size_t j = i + 1; j < s.balls.size(); ++j) {
+                    if (s.balls[j].IsPocketed()) continue;
+                    deepestOverlap = std::max(deepestOverlap, a.radius + s.balls[j].radius -
+                                                                  MathUtil::FlatDistance(a.m_rvw[0], s.balls[j].m_rvw[0]));
+                }
+            }
+        };
+    }
+
+    int Count(BallEventType type) const {
+        int n = 0;
+        for (const BallEvent& e : events) n += e.eventType == type;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST(StepDriver, EveryScenarioComesToRestCleanly) {
+    for (Scenarios::Scenario s : Scenarios::AllScenarios()) {
+        SCOPED_TRACE(s.name);
+        Scenarios::StepDriver driver(s);
+        Watch watch(s, driver);
+        EXPECT_TRUE(driver.RunToRest());
+        EXPECT_EQ(driver.truncatedSteps(), 0u);
+        EXPECT_LT(watch.deepestOverlap, 1e-6f);
+        EXPECT_LT(watch.furthestOut, 1e-5f);
+        EXPECT_GT(watch.events.size(), 0u);
+    }
+}
+
+TEST(StepDriver, MendedContactsHappenInTheScenarios) {
+    // The follow shot along an axis and the thin kiss both hit; the slow approach drops.
+    struct Case {
+        Scenarios::Scenario s;
+        BallEventType expected;
+    };
+    for (Case c : {Case{Scenarios::FollowOnLine(), BallEventType::BALL_BALL},
+                   Case{Scenarios::NearTangentKiss(), BallEventType::BALL_BALL},
+                   Case{Scenarios::PocketApproach(), BallEventType::BALL_POCKET}}) {
+        SCOPED_TRACE(c.s.name);
+        Scenarios::StepDriver driver(c.s);
+        Watch watch(c.s, driver);
+        driver.RunToRest();
+        EXPECT_GE(watch.Count(c.expected), 1);
+    }
+}
+
+TEST(StepDriver, ClosedPocketIsRolledOver) {
+    Scenarios::Scenario s = Scenarios::PocketApproach();
+    for (Billiard::PhysicsPocket& p : s.table.pockets) p.isOpen = false;
+    Scenarios::StepDriver driver(s);
+    Watch watch(s, driver);
+    driver.RunToRest();
+    EXPECT_EQ(watch.Count(BallEventType::BALL_POCKET), 0);
+    EXPECT_NE(s.balls[0].m_state, BallState::Pocketed);
+    EXPECT_GT(s.balls[0].m_rvw[0].z, 0.1f);  // past the middle pocket's circle
+}
+
+TEST(StepDriver, CushionContactLeavesTheBallSliding) {
+    Scenarios::Scenario s = Scenarios::CushionBank();
+    Scenarios::StepDriver driver(s);
+    int checked = 0;
+    driver.onEvent = [&](const BallEvent& e) {
+        if (e.eventType != BallEventType::BALL_CUSHION) return;
+        const PhysicsBall& ball = s.balls[e.agents[0]];
+        EXPECT_EQ(ball.m_state, BallState::Sliding);
+        EXPECT_EQ(ball.next_transition_event.eventType, BallEventType::SLIDING_ROLLING);
+        ++checked;
+    };
+    driver.RunToRest();
+    EXPECT_GT(checked, 0);
+}
+
+TEST(StepDriver, WellConditionedShotKeepsFerrarisContactTimes) {
+    // Along the whole bank shot the mended contact times equal the plain Ferrari ones wherever
+    // the latter are well defined, so the events come in the same order as before.
+    Scenarios::Scenario s = Scenarios::CushionBank();
+    Scenarios::StepDriver driver(s);
+    const Billiard::PhysicsConstants& k = s.constants;
+    int compared = 0;
+    for (int step = 0; step < 400 && !driver.AtRest(); ++step) {
+        PhysicsBall a = s.balls[0];
+        PhysicsBall b = s.balls[1];
+        a.update_next_transition_event(k);
+        b.update_next_transition_event(k);
+        const double until = std::min<double>(a.next_transition_event.time, b.next_transition_event.time);
+        const auto p = PoolPhysics::get_ball_ball_collision_coeffs_vec(a.m_rvw, b.m_rvw, a.m_state, b.m_state, a.mu(k),
+                                                                      b.mu(k), a.mass, b.mass, k.g, k.g, a.radius);
+        const double reference = Scenarios::FerrariFilteredTime(p, until);
+        const double mended = PoolPhysics::get_ball_ball_collision_time(
+            a.m_rvw, b.m_rvw, a.m_state, b.m_state, a.mu(k), b.mu(k), a.mass, b.mass, k.g, k.g, a.radius, until);
+        if (std::isfinite(reference)) {
+            EXPECT_NEAR(mended, reference, 1e-9 * reference) << "step " << step;
+            ++compared;
+        }
+        driver.Step();
+    }
+    EXPECT_GT(compared, 0);
+}
+
+TEST(StepDriver, PushingIntoARestingRackStillEndsEveryStep) {
+    // A slow ball with follow spin presses into the rack: a resting contact the event loop can
+    // only see as a run of tiny collisions. Each fixed step must still end, and soon.
+    Scenarios::Scenario s = Scenarios::RackBreak();
+    s.balls[0] = Scenarios::BallAt(0.0f, 0.5f);
+    Scenarios::Strike(s.balls[0], 0.15f, 0.0f, 0.0f, 1.0f, s.constants);
+    Scenarios::StepDriver driver(s);
+    Watch watch(s, driver);
+    EXPECT_TRUE(driver.RunToRest());
+    EXPECT_EQ(driver.truncatedSteps(), 0u);
+    EXPECT_LT(driver.mostEventsInOneStep(), 500);
+    EXPECT_LT(watch.deepestOverlap, 1e-6f);
+}
+
+TEST(StepDriver, BreakEventLogIsDeterministic) {
+    Scenarios::Scenario s = Scenarios::RackBreak();
+    Scenarios::StepDriver driver(s);
+    Scenarios::EventLogHash hash;
+    driver.onEvent = [&](const BallEvent& e) { hash.Add(e); };
+    ASSERT_TRUE(driver.RunToRest());
+    // Recorded from this break; the same in every build type (-ffp-contract=off everywhere).
+    EXPECT_EQ(hash.value, 5931145068910643963ull) << "events " << driver.events();
+}
