@@ -97,21 +97,19 @@ void BuildTable(std::vector<GameObject*>& sprites) {
     // Textures painted at the size they show at, so drawing them is a plain copy.
     const Color woodLight(0.50f, 0.28f, 0.13f), woodDark(0.32f, 0.16f, 0.07f);
     auto longWood = MakeMaterial("Standard", Color::white, DemoTextures::Wood(1214, 62, woodLight, woodDark));
-    auto shortWood = MakeMaterial("Standard", Color::white, DemoTextures::Wood(562, 62, woodLight, woodDark));
+    auto shortWood = MakeMaterial("Standard", Color::white, DemoTextures::Wood(62, 562, woodLight, woodDark, true));
     for (auto& m : {longWood, shortWood}) m->SetColor("_SpecColor", Color(0, 0, 0));
     const float outerX = kHalfLength + kCushion + kRail, outerZ = kHalfWidth + kCushion + kRail;
     struct Side {
         Vector3 centre, size;
     };
-    // Each rail is laid along its own x axis so the grain runs along it.
     const Side rails[4] = {{{0, 0.03f, outerZ - kRail / 2}, {2 * outerX, 0.06f, kRail}},
                            {{0, 0.03f, -(outerZ - kRail / 2)}, {2 * outerX, 0.06f, kRail}},
-                           {{outerX - kRail / 2, 0.03f, 0}, {2 * outerZ - 2 * kRail, 0.06f, kRail}},
-                           {{-(outerX - kRail / 2), 0.03f, 0}, {2 * outerZ - 2 * kRail, 0.06f, kRail}}};
+                           {{outerX - kRail / 2, 0.03f, 0}, {kRail, 0.06f, 2 * outerZ - 2 * kRail}},
+                           {{-(outerX - kRail / 2), 0.03f, 0}, {kRail, 0.06f, 2 * outerZ - 2 * kRail}}};
     for (int i = 0; i < 4; ++i) {
         GameObject* rail = MeshObject("Rail", MeshPrimitives::Box(rails[i].size), i < 2 ? longWood : shortWood);
         rail->transform()->SetPosition(rails[i].centre);
-        if (i >= 2) rail->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
     }
     const Side cushions[4] = {{{0, 0.02f, kHalfWidth + kCushion / 2}, {2 * kHalfLength, 0.04f, kCushion}},
                               {{0, 0.02f, -(kHalfWidth + kCushion / 2)}, {2 * kHalfLength, 0.04f, kCushion}},
@@ -157,7 +155,7 @@ GameObject* BuildBall(int number, Vector3 position, Vector3 spin, std::vector<Ga
     static std::weak_ptr<Mesh> sharedSphere;
     static std::weak_ptr<Sprite> sharedShadow;
     auto sphere = sharedSphere.lock();
-    if (!sphere) sharedSphere = sphere = MeshPrimitives::Sphere(kBallRadius, 20, 10);
+    if (!sphere) sharedSphere = sphere = MeshPrimitives::Sphere(kBallRadius, 16, 8);
     auto shadow = sharedShadow.lock();
     if (!shadow) sharedShadow = shadow = DemoTextures::SoftDisc(60, Color(0, 0, 0), 0.35f);
     TTF_Font* font = FontCache::Get(FontFallbacks::Latin(true), 48);

@@ -150,16 +150,16 @@ std::shared_ptr<Sprite> Cloth(int width, int height) {
     return tex.Finish("Cloth");
 }
 
-std::shared_ptr<Sprite> Wood(int width, int height, Color light, Color dark) {
+std::shared_ptr<Sprite> Wood(int width, int height, Color light, Color dark, bool grainAlongV) {
     Canvas tex(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            // Grain runs along u: rings bent by low-frequency noise.
-            const float bend = ValueNoise(x * 0.02f, y * 0.08f, 5) * 6;
-            const float ring = 0.5f + 0.5f * std::sin((y * 0.45f + bend) * 2.2f);
-            const float fine = ValueNoise(x * 0.6f, y * 2.0f, 7);
-            Color c = Mix(light, dark, Mathf::Clamp01(ring * 0.7f + fine * 0.3f));
-            tex.SetPixel(x, y, c);
+            // Grain runs along the board: rings bent by low-frequency noise.
+            const int along = grainAlongV ? y : x, across = grainAlongV ? x : y;
+            const float bend = ValueNoise(along * 0.02f, across * 0.08f, 5) * 6;
+            const float ring = 0.5f + 0.5f * std::sin((across * 0.45f + bend) * 2.2f);
+            const float fine = ValueNoise(along * 0.6f, across * 2.0f, 7);
+            tex.SetPixel(x, y, Mix(light, dark, Mathf::Clamp01(ring * 0.7f + fine * 0.3f)));
         }
     }
     return tex.Finish("Wood");

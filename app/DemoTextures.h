@@ -14,7 +14,8 @@ namespace DemoTextures {
 // shows). `font` may be null: the disc is then left blank.
 std::shared_ptr<Sprite> Ball(int number, Color color, bool striped, TTF_Font* font);
 std::shared_ptr<Sprite> Cloth(int width, int height);
-std::shared_ptr<Sprite> Wood(int width, int height, Color light, Color dark);
+// Grain along u, or along v with `grainAlongV`.
+std::shared_ptr<Sprite> Wood(int width, int height, Color light, Color dark, bool grainAlongV = false);
 // A soft round blot: opaque `color` in the middle fading out to the rim.
 std::shared_ptr<Sprite> SoftDisc(int size, Color color, float hardness);
 // The aiming strip: a bright dash and a gap along u.
