@@ -1,6 +1,5 @@
 #include "tools/tabletool/PrefabWriter.h"
 
-#include <charconv>
 #include <map>
 #include <vector>
 
@@ -10,26 +9,17 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/log/Debug.h"
 #include "engine/storage/AtomicFile.h"
+#include "tools/tabletool/JsonNumbers.h"
 
 using nlohmann::json;
+using tabletool::Number;
+using tabletool::Numbers;
 
 namespace {
 
 std::map<std::type_index, PrefabWriter::AssetFieldWriter>& Writers() {
     static std::map<std::type_index, PrefabWriter::AssetFieldWriter> writers;
     return writers;
-}
-
-// The shortest text that reads back as the same float, so the files stay readable.
-json Num(float f) {
-    char buf[32];
-    const auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
-    return std::stod(std::string(buf, end));
-}
-json Nums(std::initializer_list<float> fs) {
-    json a = json::array();
-    for (float f : fs) a.push_back(Num(f));
-    return a;
 }
 
 // The path the loader resolves: names from the root down, "" for the root itself.
@@ -50,15 +40,15 @@ public:
 
     void Field(std::string_view n, bool& v) override { Put(n, v); }
     void Field(std::string_view n, int& v) override { Put(n, v); }
-    void Field(std::string_view n, float& v) override { Put(n, Num(v)); }
+    void Field(std::string_view n, float& v) override { Put(n, Number(v)); }
     void Field(std::string_view n, double& v) override { Put(n, v); }
     void Field(std::string_view n, std::string& v) override { Put(n, v); }
-    void Field(std::string_view n, Vector2& v) override { Put(n, Nums({v.x, v.y})); }
-    void Field(std::string_view n, Vector3& v) override { Put(n, Nums({v.x, v.y, v.z})); }
-    void Field(std::string_view n, Vector4& v) override { Put(n, Nums({v.x, v.y, v.z, v.w})); }
-    void Field(std::string_view n, Quaternion& v) override { Put(n, Nums({v.x, v.y, v.z, v.w})); }
-    void Field(std::string_view n, Color& v) override { Put(n, Nums({v.r, v.g, v.b, v.a})); }
-    void Field(std::string_view n, Rect& v) override { Put(n, Nums({v.x, v.y, v.width, v.height})); }
+    void Field(std::string_view n, Vector2& v) override { Put(n, Numbers({v.x, v.y})); }
+    void Field(std::string_view n, Vector3& v) override { Put(n, Numbers({v.x, v.y, v.z})); }
+    void Field(std::string_view n, Vector4& v) override { Put(n, Numbers({v.x, v.y, v.z, v.w})); }
+    void Field(std::string_view n, Quaternion& v) override { Put(n, Numbers({v.x, v.y, v.z, v.w})); }
+    void Field(std::string_view n, Color& v) override { Put(n, Numbers({v.r, v.g, v.b, v.a})); }
+    void Field(std::string_view n, Rect& v) override { Put(n, Numbers({v.x, v.y, v.width, v.height})); }
 
     void RefField(std::string_view n, const RefSlot& slot) override {
         Object* o = slot.get();
@@ -129,9 +119,9 @@ json WriteObject(const GameObject& go, const Transform* root) {
     if (!go.activeSelf()) j["active"] = false;
     const Transform* t = go.transform();
     const Vector3 p = t->localPosition(), e = t->localEulerAngles(), s = t->localScale();
-    j["transform"] = {{"localPosition", Nums({p.x, p.y, p.z})},
-                      {"localEulerAngles", Nums({e.x, e.y, e.z})},
-                      {"localScale", Nums({s.x, s.y, s.z})}};
+    j["transform"] = {{"localPosition", Numbers({p.x, p.y, p.z})},
+                      {"localEulerAngles", Numbers({e.x, e.y, e.z})},
+                      {"localScale", Numbers({s.x, s.y, s.z})}};
     json components = json::array();
     for (Component* c : go.components()) {
         if (c == t) continue;

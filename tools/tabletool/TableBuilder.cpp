@@ -1,14 +1,17 @@
 #include "tools/tabletool/TableBuilder.h"
 
 #include <cmath>
+#include <map>
 
 #include "engine/assets/Material.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/log/Debug.h"
 #include "engine/query/Collider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "physics/pockets/Hole.h"
+#include "physics/table/GenerateStaticCubemap.h"
 #include "physics/table/Cushion.h"
 #include "physics/table/Table.h"
 #include "physics/table/Wall.h"
@@ -50,6 +53,10 @@ void AddArc(const std::string& name, Transform* pocket, Vector3 worldCentre, flo
 
 GameObject* BuildTable(const TableDesign& d, const BuildAssets& assets) {
     const TableLayout layout = Build(d);
+    if (!layout.traceable) {
+        Debug::LogError(d.name + ": no corner order lets the outline trace walk the collision mesh");
+        return nullptr;
+    }
     GameObject* root = GameObject::CreateTemplate(d.name);
     Transform* rt = root->transform();
     Table* table = root->AddComponent<Table>();
@@ -110,17 +117,22 @@ GameObject* BuildTable(const TableDesign& d, const BuildAssets& assets) {
     surface->height = 0.02f;
 
     GameObject* look = Child("Look", rt);
+    std::map<std::string, std::shared_ptr<Mesh>> meshes;
     for (const LookMesh& m : layout.looks) {
-        GameObject* go = Child(m.name, look->transform());
-        auto mesh = ToMesh(d.name + m.name, m);
+        GameObject* go = Child(m.name, look->transform(), m.position);
+        std::shared_ptr<Mesh>& mesh = meshes[m.mesh];
+        if (!mesh) {
+            mesh = ToMesh(d.name + m.mesh, m);
+            assets.mesh("Tables/" + d.name + "/" + m.mesh, mesh);
+        }
         go->AddComponent<MeshFilter>()->mesh = mesh;
-        assets.mesh("Tables/" + d.name + "/" + m.name, mesh);
         auto* renderer = go->AddComponent<MeshRenderer>();
         renderer->sortingOrder = m.sortingOrder;
         renderer->SetSharedMaterial(assets.material(d.materials.at(m.part)));
     }
 
-    Child("CubemapPoint", rt, Vector3(0, 1.2f, 0));
+    // The environment image is seen from above the middle of the cloth, at a lamp's height.
+    root->AddComponent<GenerateStaticCubemap>()->renderPosition = Child("CubemapPoint", rt, Vector3(0, 1.2f, 0))->transform();
     return root;
 }
 

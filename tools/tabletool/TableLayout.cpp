@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/log/Debug.h"
 #include "physics/table/EarClipping.h"
+#include "physics/table/MeshOutlineTrace.h"
 #include "physics/table/TableGeometry.h"
 
 namespace tabletool {
@@ -45,7 +47,8 @@ std::vector<Vector3> Shrink(const std::vector<Vector3>& loop, float d) {
 class MeshBuilder {
 public:
     MeshBuilder(std::string name, std::string part, int order) {
-        m_.name = std::move(name);
+        m_.name = name;
+        m_.mesh = std::move(name);
         m_.part = std::move(part);
         m_.sortingOrder = order;
     }
@@ -68,6 +71,11 @@ public:
         Triangle(a, c, d);
     }
     LookMesh Done() { return std::move(m_); }
+    // Vertices so far made relative to `origin`, where the look's object will stand.
+    void Centre(Vector3 origin) {
+        for (Vector3& v : m_.vertices) v -= origin;
+        m_.position = origin;
+    }
 
 private:
     LookMesh m_;
@@ -193,6 +201,7 @@ LookMesh Ring(const std::string& name, const std::string& part, int order, Vecto
               float r1, Color inner, Color outer, const std::vector<Vector3>* keepOutside) {
     MeshBuilder b(name, part, order);
     const int segments = 40;
+    b.Centre(Vector3::zero);
     for (int s = 0; s < segments; ++s) {
         const float a0 = kTau * s / segments, a1 = kTau * (s + 1) / segments;
         const Vector3 d0(std::cos(a0), 0, std::sin(a0)), d1(std::cos(a1), 0, std::sin(a1));
@@ -200,14 +209,16 @@ LookMesh Ring(const std::string& name, const std::string& part, int order, Vecto
             const Vector3 mid = centre + (d0 + d1).normalized() * ((r0 + r1) * 0.5f);
             if (TableGeometry::InPolygon(mid, *keepOutside, kEps)) continue;
         }
-        const Vector3 c(centre.x, y, centre.z);
+        const Vector3 c(0, y, 0);
         const int a = b.Vertex(c + d0 * r0, kUp + d0 * 0.6f, inner);
         const int e = b.Vertex(c + d1 * r0, kUp + d1 * 0.6f, inner);
         const int f = b.Vertex(c + d1 * r1, kUp - d1 * 0.3f, outer);
         const int g = b.Vertex(c + d0 * r1, kUp - d0 * 0.3f, outer);
         b.Quad(a, e, f, g);
     }
-    return b.Done();
+    LookMesh m = b.Done();
+    m.position = Vector3(centre.x, 0, centre.z);
+    return m;
 }
 
 LookMesh Sights(const TableDesign& d, const std::vector<PocketLayout>& pockets, const std::vector<Vector3>& railInner,
@@ -248,7 +259,7 @@ void IslandLooks(const TableDesign& d, std::vector<LookMesh>& looks) {
     looks.push_back(Bands("IslandShadow", "shade", 1,
                           {{ccw, 0.001f, 0, 0, 0.3f, 0}, {shadow, 0.001f, 0, 0, 0.0f, 1}}, 1.0f));
     looks.push_back(Bands("IslandCushion", "cushion", 2,
-                          {{ccw, 0.03f, 1.2f, 0.9f, 1, 0}, {top, 0.042f, 0.0f, 1.05f, 1, 1}}, 1.0f));
+                          {{ccw, 0.03f, -1.4f, 0.85f, 1, 0}, {top, 0.042f, 0.0f, 1.05f, 1, 1}}, 1.0f));
     MeshBuilder cap("IslandTop", "islandTop", 3);
     std::vector<int> ids;
     Vector3 lo(1e9f, 0, 1e9f), hi(-1e9f, 0, -1e9f);
@@ -257,8 +268,9 @@ void IslandLooks(const TableDesign& d, std::vector<LookMesh>& looks) {
         hi = Vector3::Max(hi, p);
     }
     for (Vector3 p : top) {
+        // The rails' grain scale: a tile every 0.6 along x and 0.15 across.
         ids.push_back(cap.Vertex(Vector3(p.x, 0.05f, p.z), kUp, Grey(1.0f),
-                                 Vector2((p.x - lo.x) / (hi.x - lo.x), (p.z - lo.z) / (hi.z - lo.z))));
+                                 Vector2((p.x - lo.x) / 0.6f, (p.z - lo.z) / 0.15f)));
     }
     EarClipping clip;
     for (const auto& t : clip.Splice(top, {})) {
@@ -266,6 +278,45 @@ void IslandLooks(const TableDesign& d, std::vector<LookMesh>& looks) {
         cap.Triangle(at(t.a()), at(t.b()), at(t.c()));
     }
     looks.push_back(cap.Done());
+}
+
+// The outline cut into triangles; each triangle's corners listed from its `turn`-th corner on.
+// The collision mesh is never drawn, so the order within a triangle is free.
+std::vector<int> Triangulate(const std::vector<Vector3>& loop, int turn) {
+    std::vector<int> out;
+    EarClipping clip;
+    for (const auto& t : clip.Splice(loop, {})) {
+        const Vector3 corners[3] = {t.a(), t.b(), t.c()};
+        for (int k = 0; k < 3; ++k) {
+            const Vector3 q = corners[(k + turn) % 3];
+            out.push_back(static_cast<int>(std::find(loop.begin(), loop.end(), q) - loop.begin()));
+        }
+    }
+    return out;
+}
+
+// The collision mesh: the outline's corners, in an order from which the authoring trace (which
+// takes the nearest neighbour, the first found on ties) walks the whole outline counter-clockwise.
+// False when no start corner and corner order gives that walk.
+bool CollisionMesh(const std::vector<Vector3>& outline, std::vector<Vector3>& vertices, std::vector<int>& triangles) {
+    const size_t n = outline.size();
+    const bool logging = Debug::IsEnabled();
+    Debug::SetEnabled(false);
+    bool found = false;
+    for (size_t start = 0; start < n && !found; ++start) {
+        std::vector<Vector3> loop;
+        for (size_t i = 0; i < n; ++i) loop.push_back(outline[(start + i) % n]);
+        for (int turn = 0; turn < 3 && !found; ++turn) {
+            const std::vector<int> tris = Triangulate(loop, turn);
+            if (Billiard::MeshOutlineTrace::Trace(loop, tris, kEps, false, 0).verts == loop) {
+                vertices = loop;
+                triangles = tris;
+                found = true;
+            }
+        }
+    }
+    Debug::SetEnabled(logging);
+    return found;
 }
 
 const std::map<std::string, std::string>& DefaultMaterials() {
@@ -358,14 +409,7 @@ TableLayout Build(const TableDesign& d) {
         layout.walls.push_back(w);
     }
 
-    layout.collisionVertices = d.outline;
-    EarClipping clip;
-    for (const auto& t : clip.Splice(d.outline, {})) {
-        for (Vector3 q : {t.a(), t.c(), t.b()}) {
-            layout.collisionTriangles.push_back(
-                static_cast<int>(std::find(d.outline.begin(), d.outline.end(), q) - d.outline.begin()));
-        }
-    }
+    layout.traceable = CollisionMesh(d.outline, layout.collisionVertices, layout.collisionTriangles);
 
     const float rail = d.railWidth;
     const std::vector<Vector3> cushionOuter = Grow(d.outline, kCushionWidth);
@@ -394,7 +438,9 @@ TableLayout Build(const TableDesign& d) {
         const std::string n = std::to_string(i + 1);
         layout.looks.push_back(
             Ring("PocketRim" + n, "rim", 5, c, 0.055f, 0.086f, 0.112f, Grey(1.1f), Grey(0.7f), &d.outline));
-        layout.looks.push_back(Ring("Pocket" + n, "pocket", 6, c, 0.056f, 0.0f, 0.09f, Grey(0.02f), Grey(0.25f), nullptr));
+        LookMesh hole = Ring("Pocket" + n, "pocket", 6, c, 0.056f, 0.0f, 0.088f, Grey(0.0f), Grey(0.09f), nullptr);
+        hole.mesh = "Pocket";  // every pocket's hole is the same disc
+        layout.looks.push_back(std::move(hole));
     }
     return layout;
 }

@@ -46,6 +46,8 @@ struct PocketLayout {
 struct LookMesh {
     std::string name;
     std::string part;  // key into TableDesign::materials
+    std::string mesh;  // the mesh's own name: looks with the same one share it
+    Vector3 position;  // of the look's object; the vertices are relative to it
     int sortingOrder = 0;
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
@@ -60,6 +62,7 @@ struct TableLayout {
     std::vector<Vector2> cushionArea;         // the touch surface under the whole table
     std::vector<Vector3> collisionVertices;
     std::vector<int> collisionTriangles;
+    bool traceable = false;  // the authoring trace walks the collision mesh's outline
     std::vector<LookMesh> looks;
 };
 

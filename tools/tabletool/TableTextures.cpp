@@ -71,10 +71,10 @@ bool WriteTextures(const std::string& folder) {
     // Wood: grain lines running along u, bent by slow noise, with a few darker streaks.
     const bool wood = Paint(folder + "/Wood.png", 512, 64, [](int x, int y, float* rgb) {
         const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-        const float bend = Noise(fx / 64, fy / 16, 8, 21) * 6.0f;
-        const float grain = 0.5f + 0.5f * std::sin((fy + bend) * 0.9f + Noise(fx / 24, fy / 6, 21, 22) * 2.5f);
-        const float streak = Noise(fx / 128, fy / 3, 4, 23);
-        const float k = 0.68f + 0.22f * grain * grain + 0.1f * streak + 0.04f * Hash(x, y, 24);
+        const float bend = Noise(fx / 128, fy / 16, 4, 21) * 3.0f;
+        const float grain = 0.5f + 0.5f * std::sin((fy + bend) * 0.55f + Noise(fx / 32, fy / 8, 16, 22) * 1.2f);
+        const float streak = Noise(fx / 64, fy / 2, 8, 23);
+        const float k = 0.74f + 0.16f * grain * grain * grain + 0.08f * streak + 0.03f * Hash(x, y, 24);
         rgb[0] = k;
         rgb[1] = k * 0.93f;
         rgb[2] = k * 0.86f;

@@ -1,11 +1,16 @@
 // The table authoring tool.
 //
-//   tabletool textures --out DIR            paint the table textures (run by the build)
-//   tabletool preview DESIGN.json OUT.png   build a table from its design and draw it
+//   tabletool textures --out DIR                 paint the table textures (run by the build)
+//   tabletool new DESIGN.json                    build a table asset from its design and prepare it
+//   tabletool run TABLE COMMAND...               run authoring commands on a table asset, save it
+//   tabletool render TABLE OUT.png               draw a table asset as the table camera sees it
+//
+// TABLE is a resource path ("Tables/ClassicTable"). Tables are read from the assembled resource
+// folder of the build and written to the source tree and the assembled folder alike.
 #include <SDL.h>
 
-#include <cstring>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <string>
@@ -19,15 +24,25 @@
 #include "engine/log/Debug.h"
 #include "engine/time/EngineLoop.h"
 #include "physics/table/Table.h"
+#include "physics/table/TableAuthoring.h"
+#include "tools/tabletool/AssetStore.h"
 #include "tools/tabletool/TableBuilder.h"
 #include "tools/tabletool/TableRender.h"
 #include "tools/tabletool/TableTextures.h"
 
 namespace {
 
+using Billiard::Table;
+using Billiard::TableUtil;
+
 int Usage() {
     std::cerr << "usage: tabletool textures --out DIR\n"
-                 "       tabletool preview DESIGN.json OUT.png\n";
+                 "       tabletool new DESIGN.json\n"
+                 "       tabletool run TABLE COMMAND...\n"
+                 "       tabletool render TABLE OUT.png\n"
+                 "commands: GetEdgePoints CreateVerticesFromPoints GetMeshInfo GetEdgePointsScaleIn\n"
+                 "          GetEdgePointsScaleInPosition GetVerticesFromPoints GetHolePointsScaleOut\n"
+                 "          ReadVertices Prepare GenerateStaticCubemap\n";
     return 2;
 }
 
@@ -41,34 +56,86 @@ bool ReadDesign(const std::string& file, tabletool::TableDesign& design) {
     return false;
 }
 
-tabletool::BuildAssets InMemoryAssets() {
-    tabletool::BuildAssets assets;
-    assets.material = [](const std::string& path) {
-        auto m = Resources::Load<Material>(path);
-        if (!m) Debug::LogError("No material " + path);
-        return m;
+using Command = std::function<bool(GameObject& root, Table& table, TableUtil& util, tabletool::AssetStore& store,
+                                   const std::string& path)>;
+
+const std::map<std::string, Command>& Commands() {
+    static const std::map<std::string, Command> commands = {
+        {"GetEdgePoints", [](auto&, auto&, TableUtil& u, auto&, auto&) { u.GetEdgePoints(); return true; }},
+        {"CreateVerticesFromPoints",
+         [](auto&, auto&, TableUtil& u, auto&, auto&) { u.CreateVerticesFromPoints(); return true; }},
+        {"GetMeshInfo", [](auto&, auto&, TableUtil& u, auto&, auto&) { u.GetMeshInfo(); return true; }},
+        {"GetEdgePointsScaleIn", [](auto&, auto&, TableUtil& u, auto&, auto&) { u.GetEdgePointsScaleIn(); return true; }},
+        {"GetEdgePointsScaleInPosition",
+         [](auto&, auto&, TableUtil& u, auto&, auto&) { u.GetEdgePointsScaleInPosition(); return true; }},
+        {"GetVerticesFromPoints",
+         [](auto&, auto&, TableUtil& u, auto&, auto&) { u.GetVerticesFromPoints(); return true; }},
+        {"GetHolePointsScaleOut",
+         [](auto&, auto&, TableUtil& u, auto&, auto&) { u.GetHolePointsScaleOut(); return true; }},
+        {"ReadVertices", [](auto&, Table& t, auto&, auto&, auto&) { t.ReadVertices(); return true; }},
+        {"Prepare", [](auto&, Table& t, auto&, auto&, auto&) { return Billiard::TableAuthoring::Prepare(t); }},
+        {"GenerateStaticCubemap",
+         [](GameObject& root, auto&, auto&, tabletool::AssetStore& store, const std::string& path) {
+             return tabletool::GenerateStaticCubemap(root, store, path);
+         }},
     };
-    assets.mesh = [](const std::string&, const std::shared_ptr<Mesh>&) {};
-    return assets;
+    return commands;
 }
 
-// The commands that prepare a freshly built table's lists, in the order an author runs them.
-void Prepare(GameObject& root) {
-    auto* util = root.GetComponent<Billiard::TableUtil>();
-    auto* table = root.GetComponent<Billiard::Table>();
-    util->GetEdgePoints();
-    util->GetEdgePointsScaleIn();
-    table->ReadVertices();
+bool RunCommands(GameObject& root, tabletool::AssetStore& store, const std::string& path,
+                 const std::vector<std::string>& names) {
+    Table* table = root.GetComponent<Table>();
+    TableUtil* util = root.GetComponent<TableUtil>();
+    if (!table || !util) {
+        Debug::LogError(path + " is not a table: it needs a Table and a TableUtil");
+        return false;
+    }
+    for (const std::string& name : names) {
+        auto it = Commands().find(name);
+        if (it == Commands().end()) {
+            Debug::LogError("No command " + name);
+            return false;
+        }
+        if (!it->second(root, *table, *util, store, path)) return false;
+    }
+    return true;
 }
 
-int Preview(const std::string& designFile, const std::string& png) {
+tabletool::AssetStore MakeStore() { return tabletool::AssetStore(BILLIARDS_SOURCE_RESOURCES, BILLIARDS_RESOURCE_BUILD_DIR); }
+
+int New(const std::string& designFile) {
     tabletool::TableDesign design;
     if (!ReadDesign(designFile, design)) return 1;
-    GameObject* table = tabletool::BuildTable(design, InMemoryAssets());
-    Prepare(*table);
-    const bool ok = tabletool::RenderTable(*table, png);
-    Object::DestroyImmediate(table);
+    tabletool::AssetStore store = MakeStore();
+    tabletool::BuildAssets assets;
+    bool materialsFound = true;
+    assets.material = [&](const std::string& path) {
+        auto m = Resources::Load<Material>(path);
+        if (!m) Debug::LogError("No material " + path);
+        materialsFound = materialsFound && m;
+        return m;
+    };
+    assets.mesh = [&](const std::string& path, const std::shared_ptr<Mesh>& mesh) { store.AddMesh(path, mesh); };
+    GameObject* root = tabletool::BuildTable(design, assets);
+    if (!root) return 1;
+    const std::string path = "Tables/" + design.name;
+    const bool ok = materialsFound && RunCommands(*root, store, path, {"Prepare", "GenerateStaticCubemap"}) &&
+                    store.SaveTable(*root, path);
+    Object::DestroyImmediate(root);
     return ok ? 0 : 1;
+}
+
+int Run(const std::string& path, const std::vector<std::string>& names) {
+    tabletool::AssetStore store = MakeStore();
+    GameObject* root = store.LoadTable(path);
+    if (!root) return 1;
+    return RunCommands(*root, store, path, names) && store.SaveTable(*root, path) ? 0 : 1;
+}
+
+int Render(const std::string& path, const std::string& png) {
+    tabletool::AssetStore store = MakeStore();
+    GameObject* root = store.LoadTable(path);
+    return root && tabletool::RenderTable(*root, png) ? 0 : 1;
 }
 
 }  // namespace
@@ -85,7 +152,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     int rc = 2;
-    if (args[0] == "preview" && args.size() == 3) rc = Preview(args[1], args[2]);
+    if (args[0] == "new" && args.size() == 2) rc = New(args[1]);
+    else if (args[0] == "run" && args.size() >= 3) rc = Run(args[1], {args.begin() + 2, args.end()});
+    else if (args[0] == "render" && args.size() == 3) rc = Render(args[1], args[2]);
     else rc = Usage();
     EngineLoop::Shutdown();
     SDL_Quit();
