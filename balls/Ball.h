@@ -3,11 +3,13 @@
 #include <string>
 
 #include "balls/BallType.h"
+#include "engine/async/Coroutine.h"
+#include "engine/async/Task.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "flow/scene/AfterRoundAction.h"
 #include "flow/scene/SceneObject.h"
-#include "physics/solver/BallState.h"
+#include "physics/solver/PhysicsBall.h"
 
 class RectTransform;
 
@@ -15,18 +17,18 @@ namespace Billiard {
 
 class Hole;
 
-// One ball on the table: the cue ball, a numbered target ball or a special block ball. It holds
-// the solver's view of the ball (state vector, motion state), its identity, the visual parts that
-// follow the simulation (model spin, fake shadow, an optional UI marker) and the hooks through
-// which the cue ball and the special balls change the rules. The logical position is m_rvw[0],
-// the contact point on the table (y = 0); the transform follows it once per frame.
-class Ball : public SceneObject {
+// One ball on the table: the cue ball, a numbered target ball or a special block ball. It is the
+// solver's ball (PhysicsBall: m_rvw, m_state, radius, mass, next_transition_event, handed to the
+// event search as it is) with its identity, the visual parts that follow the simulation (model
+// spin, fake shadow, an optional UI marker) and the hooks through which the cue ball and the
+// special balls change the rules. The logical position is m_rvw[0], the contact point on the
+// table (y = 0); the transform follows it once per frame. radius and mass are replaced by the
+// tuning asset's r_ball and m_ball when the ball starts.
+class Ball : public SceneObject, public PhysicsBall {
 public:
     // --- Identity and tuning, set by the ball's asset.
-    int number = 0;         // target order, aiming-line colour, log text
-    float radius = 0.043f;  // replaced by the tuning asset's r_ball at start
-    float mass = 1.0f;      // replaced by m_ball at start
-    float eff = 0.8f;       // energy kept after a ball contact (bounce preview)
+    int number = 0;    // target order, aiming-line colour, log text
+    float eff = 0.8f;  // energy kept after a ball contact (bounce preview)
     BallType type = BallType::Normal;
     BlockBallType blockType = BlockBallType::None;
     int cleanPriority = 3;  // the clean-random-ball prop takes 1, 2 or 3
@@ -41,8 +43,6 @@ private:
 
 public:
     bool waitRemove = false;  // the registry removes it at its next round check
-    BallState m_state = BallState::Stationary;
-    StateVector m_rvw{};  // [0] position, [1] velocity, [2] angular velocity (rad/s)
     Ref<RectTransform> uiView;  // optional marker on the game canvas
     bool inHole = false;        // out of play: pocket, black hole, prop, fly-out
 
@@ -84,10 +84,10 @@ public:
     virtual void SetAngularVelocity(Vector3 w) { m_rvw[2] = w; }
     Vector3 center() const { return position() + Vector3::up * radius; }
 
-    bool IsMoving() const { return Billiard::IsMoving(m_state); }
-    bool IsTranslating() const { return Billiard::IsTranslating(m_state); }
-    bool IsNontranslating() const { return Billiard::IsNontranslating(m_state); }
-    bool IsPocketed() const { return m_state == BallState::Pocketed; }
+    // Refreshes next_transition_event in place from the current state.
+    void update_next_transition_event();
+    // Time to cover the flat distance d on the current path, or maxTime when the ball stops first.
+    float getMoveTimeByDistance(float d, float maxTime) const;
 
     // --- Scene-object operations.
     void OnStart() override;
@@ -108,7 +108,8 @@ public:
     virtual void OnDropInHodeAnimEnd();                       // the pocket drop is over
     // Predicted position t ahead on the current straight, decelerating path.
     virtual Vector3 GetPositionAfterTime(float t);
-    // Advances the solver state by t (physics step).
+    // Advances the solver state by t within the current phase (physics step), then places the
+    // UI marker again.
     virtual void UpdatePosition(float t);
     virtual void Move();
     virtual void Stop();
@@ -120,13 +121,40 @@ public:
     // Puts the ball back at `pos`: rigid body kinematic, object active.
     void ResetPosition(Vector3 pos);
 
-    // --- UI marker.
+    // --- UI marker: placed again after every physics advance, removed when the ball leaves play.
     void AddUIView(RectTransform* rect);
     void UpdateUIView();
     void RemoveUIView();
 
+    // --- Ways out of play. The logical position stays where the ball left; only the transform,
+    // the velocity and the flags change.
+    // A normal pocket took the ball: the rattle runs in the per-frame work, then a fall.
+    void DropInHole(Hole* hole);
+    // Spirals into a black hole, then deactivates. Not awaited by the physics step.
+    Task<void> DropInBlackHoleAsync(Hole* hole);
+    // Flies off the table along a curve; with `destroy` the object goes afterwards.
+    Task<void> MoveOutScreen(bool destroy);
+    // The clear-ball prop picked this ball.
+    Task<void> CleanByHand();
+    // Falls through a prop hole opened under it.
+    Task<void> DropIntoBlackHoleOnClean();
+    // Ends the rattle at once and lets the ball fall.
+    void BounceToHoleCenter();
+
+    void UpdateShadow();
+
 protected:
     void Update() override;
+    void OnDestroy() override;
+
+private:
+    void RandomAngle();
+    void UpdateBounce();
+    void CheckShowPocketFx();
+    void EndBounceAndFall(bool rigidBodyDrop);
+    Task<void> RigidbodyDropAsync();
+    Coroutine _DropInHoleAnim(float delay);
+    void HideShadow();
 };
 
 }  // namespace Billiard
