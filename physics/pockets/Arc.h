@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Vector3.h"
 
@@ -16,6 +18,8 @@ public:
     void VisitFields(FieldVisitor& v) override;
 
     Vector3 center() const;
+    // The two unit directions from a ball (centre, radius) that just pass this arc, flat.
+    std::pair<Vector3, Vector3> GetTagentPoint(Vector3 ballPosition, float ballRadius) const;
 };
 
 }  // namespace Billiard

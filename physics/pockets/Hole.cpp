@@ -65,4 +65,14 @@ void Hole::RemoveSoild() {
     soild = nullptr;
 }
 
+bool Hole::GetTangentPointWithOutArcs(Vector3 ballPosition, float ballRadius,
+                                      std::pair<Vector3, Vector3>& directions) const {
+    if (!outLeftArc || !outRightArc) return false;
+    const float left = Distance(outLeftArc->center(), ballPosition);
+    const float right = Distance(outRightArc->center(), ballPosition);
+    const Arc* nearer = left < right ? outLeftArc.get() : outRightArc.get();
+    directions = nearer->GetTagentPoint(ballPosition, ballRadius);
+    return true;
+}
+
 }  // namespace Billiard

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "balls/BallType.h"
 #include "engine/core/GameObject.h"
 #include "flow/props/SceneProp.h"
@@ -39,6 +41,9 @@ public:
     Vector3 OpenCenterPos() const;
     void Close();
     void RemoveSoild();
+
+    // The two directions from a ball past the nearer jaw; false without both jaws.
+    bool GetTangentPointWithOutArcs(Vector3 ballPosition, float ballRadius, std::pair<Vector3, Vector3>& directions) const;
 };
 
 }  // namespace Billiard

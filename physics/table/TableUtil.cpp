@@ -3,6 +3,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
+#include "physics/solver/MathUtil.h"
 #include "physics/table/MeshOutlineTrace.h"
 #include "physics/table/TableGeometry.h"
 
@@ -71,6 +72,19 @@ bool TableUtil::InPolygon(Vector3 p, const std::vector<Vector3>& points) const {
 
 bool TableUtil::ContactOrInPolygon(const std::vector<Vector3>& points, Vector3 p, float r) const {
     return TableGeometry::ContactOrInPolygon(points, p, r, eps);
+}
+
+std::optional<CollisionInfo> TableUtil::GetCollideTableInfo(Vector3 from, Vector3 to, InTableArea area) const {
+    switch (area) {
+        case InTableArea::OnTable: return std::nullopt;
+        case InTableArea::InHole:
+            if (scaleOutHolePoints.empty()) return std::nullopt;
+            return MathUtil::GetLineCrossPolygon(from, to, scaleOutHolePoints);
+        case InTableArea::OutTable:
+            if (scaleInVerts.empty()) return std::nullopt;
+            return MathUtil::GetLineCrossPolygon(from, to, scaleInVerts);
+    }
+    return std::nullopt;
 }
 
 bool TableUtil::OnSegment(Vector3 p1, Vector3 p2, Vector3 p) const { return TableGeometry::OnSegment(p1, p2, p, eps); }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
+#include "physics/solver/CollisionInfo.h"
 #include "physics/table/InTableArea.h"
 #include "physics/table/Triangle.h"
 
@@ -47,6 +49,8 @@ public:
     bool InPolygon(Vector3 p, const std::vector<Vector3>& points) const;
     bool ContactOrInPolygon(const std::vector<Vector3>& points, Vector3 p, float r) const;
     bool ContainPoint(Vector3 p) const { return InPolygon(p); }
+    // The first crossing of from -> to with the boundary that matters for `area`.
+    std::optional<CollisionInfo> GetCollideTableInfo(Vector3 from, Vector3 to, InTableArea area) const;
 
     bool OnSegment(Vector3 p1, Vector3 p2, Vector3 p) const;
     int dcmp(float x) const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/LayerMask.h"
 #include "physics/pockets/BlackHole.h"
 #include "physics/pockets/Hole.h"
@@ -23,6 +25,12 @@ protected:
         return pickup;
     }
 };
+
+// Distance from o to the line through p along the unit direction d, flat.
+float LineDistance(Vector3 o, Vector3 p, Vector3 d) {
+    const Vector3 op(o.x - p.x, 0, o.z - p.z);
+    return std::fabs(op.x * d.z - op.z * d.x);
+}
 
 }  // namespace
 
@@ -114,4 +122,30 @@ TEST_F(HoleTest, EntryAndOpeningLieAlongTheUpAxis) {
     hole->transform()->SetRotation(Quaternion::LookRotation(Vector3::down, Vector3::forward));
     EXPECT_EQ(hole->EnterPos(), Vector3(1, 0, 2 + hole->radius));
     EXPECT_EQ(hole->OpenCenterPos(), Vector3(1, 0, 2 + hole->openDis));
+}
+
+TEST_F(HoleTest, TangentsPassTheJawNearerTheBall) {
+    Hole* hole = MakeHole();
+    std::pair<Vector3, Vector3> dirs;
+    EXPECT_FALSE(hole->GetTangentPointWithOutArcs(Vector3(0, 0, 1), 0.043f, dirs));
+
+    Arc* left = Make("Left", Vector3(-0.15f, 0, 0.05f))->AddComponent<Arc>();
+    Arc* right = Make("Right", Vector3(0.15f, 0, 0.05f))->AddComponent<Arc>();
+    hole->outLeftArc = left;
+    EXPECT_FALSE(hole->GetTangentPointWithOutArcs(Vector3(0, 0, 1), 0.043f, dirs));
+    hole->outRightArc = right;
+
+    const float r = 0.043f;
+    for (Vector3 ball : {Vector3(-0.6f, 0, 0.9f), Vector3(0.7f, 0, 0.8f)}) {
+        SCOPED_TRACE(ball.x);
+        ASSERT_TRUE(hole->GetTangentPointWithOutArcs(ball, r, dirs));
+        Arc* nearer = ball.x < 0 ? left : right;
+        const Vector3 o = nearer->center();
+        const Vector3 from = o + (ball - o) * (nearer->radius / (nearer->radius + r));
+        for (Vector3 d : {dirs.first, dirs.second}) {
+            EXPECT_NEAR(d.magnitude(), 1.0f, 1e-5f);
+            EXPECT_NEAR(LineDistance(o, from, d), nearer->radius, 1e-4f);
+        }
+        EXPECT_GT(Vector3::Angle(dirs.first, dirs.second), 1.0f);
+    }
 }

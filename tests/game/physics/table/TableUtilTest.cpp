@@ -71,6 +71,25 @@ TEST_F(TableUtilTest, ContainBallReportsTheIslandOnlyWhenThereIsOne) {
     EXPECT_EQ(util->ContainBall(r, P(0.88f, 0.5f)), InTableArea::OnTable);
 }
 
+TEST_F(TableUtilTest, PathsCrossTheBoundaryThatMattersForTheirArea) {
+    util->GetVerticesFromPoints();
+    EXPECT_FALSE(util->GetCollideTableInfo(P(1.5f, 0.5f), P(1.6f, 0.5f), InTableArea::OnTable));
+
+    const auto wall = util->GetCollideTableInfo(P(1.9f, 0.5f), P(2.0f, 0.5f), InTableArea::OutTable);
+    ASSERT_TRUE(wall);
+    EXPECT_NEAR(wall->point.x, 2 - 0.043f, 1e-5f);
+    EXPECT_NEAR(wall->point.z, 0.5f, 1e-5f);
+    EXPECT_NEAR(std::fabs(wall->normal.x), 1.0f, 1e-5f);
+
+    const auto island = util->GetCollideTableInfo(P(0.7f, 0.5f), P(0.9f, 0.5f), InTableArea::InHole);
+    ASSERT_TRUE(island);
+    EXPECT_NEAR(island->point.x, 0.9f - 0.043f, 1e-5f);
+    EXPECT_NEAR(std::fabs(island->normal.x), 1.0f, 1e-5f);
+
+    util->scaleInVerts.clear();
+    EXPECT_FALSE(util->GetCollideTableInfo(P(1.9f, 0.5f), P(2.1f, 0.5f), InTableArea::OutTable));
+}
+
 TEST_F(TableUtilTest, InsetCommandReplacesItsMarkers) {
     for (int run = 0; run < 2; ++run) {
         util->GetEdgePointsScaleIn();
