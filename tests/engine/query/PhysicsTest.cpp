@@ -135,6 +135,21 @@ TEST_F(PhysicsTest, LinecastStopsAtItsEndAndReportsTheTag) {
     EXPECT_FALSE(Physics::Raycast(Vector3(0, R, 0), Vector3::zero).has_value());
 }
 
+TEST_F(PhysicsTest, ClonedBallCarriesItsColliderAndIsHitWhereItStands) {
+    GameObject* clone = GameObject::Instantiate(ballB);
+    clone->SetName("Clone");
+    clone->transform()->SetPosition(Vector3(0.5f, 0, 0));
+    const auto hit = Physics::SphereCast(Vector3(0, R, 0), R, Vector3(1, 0, 0));
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->gameObject(), clone);
+    EXPECT_NEAR(hit->distance, 0.5f - 2 * R, 1e-4f);
+    // Destroyed colliders leave the queries at once.
+    Object::DestroyImmediate(clone);
+    const auto after = Physics::SphereCast(Vector3(0, R, 0), R, Vector3(1, 0, 0));
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->gameObject(), ballB);
+}
+
 TEST_F(PhysicsTest, TurnedAndScaledBoxIsHitOnItsRealFaces) {
     // The wall turned by 90 degrees now runs along z, 0.2 thick in x, centred at x = 0, z = 2.
     wall->transform()->SetRotation(Quaternion::Euler(0, 90, 0));

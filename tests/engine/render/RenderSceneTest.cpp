@@ -216,6 +216,29 @@ TEST_F(RenderSceneTest, SpritesLieWhereTheirTransformPutsThemAndFlip) {
     SDL_FreeSurface(s);
 }
 
+TEST_F(RenderSceneTest, MaterialCopiesBelongToOneRendererAndClonesShareUntilTheyAsk) {
+    auto shared = std::make_shared<Material>();
+    shared->shader = "Unlit";
+    GameObject* a = Model("A", MeshPrimitives::Quad(0.3f, 0.3f), Vector3(-0.3f, 0, 0), Color::white, "Unlit");
+    GameObject* b = Model("B", MeshPrimitives::Quad(0.3f, 0.3f), Vector3(0.3f, 0, 0), Color::white, "Unlit");
+    auto* ra = a->GetComponent<MeshRenderer>();
+    auto* rb = b->GetComponent<MeshRenderer>();
+    ra->SetSharedMaterial(shared);
+    rb->SetSharedMaterial(shared);
+    ra->material()->SetFloat("_Alpha", 0.25f);  // the cue's fade on one part only
+    EXPECT_EQ(rb->sharedMaterial(), shared);
+    EXPECT_FALSE(shared->HasProperty("_Alpha"));
+    EXPECT_FLOAT_EQ(ra->material()->GetFloat("_Alpha"), 0.25f);
+    EXPECT_EQ(ra->material(), ra->material()) << "one copy, made once";
+
+    GameObject* clone = GameObject::Instantiate(a);
+    auto* rc = clone->GetComponent<MeshRenderer>();
+    EXPECT_EQ(rc->sharedMaterial().get(), ra->material());
+    rc->material()->SetFloat("_Alpha", 1);
+    EXPECT_FLOAT_EQ(ra->material()->GetFloat("_Alpha"), 0.25f);
+    EXPECT_EQ(rc->GetComponent<MeshFilter>()->mesh, a->GetComponent<MeshFilter>()->mesh);
+}
+
 TEST_F(RenderSceneTest, ScreenPassesDrawBetweenCamerasByDepth) {
     Model("Ball", MeshPrimitives::Sphere(0.2f, 24, 12), Vector3::zero, Color(0, 0, 1));
     int drawnAt = -1;
