@@ -99,6 +99,7 @@ void GeometryDrawer::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, c
         float area = (b.position.x - a.position.x) * (c.position.y - a.position.y) -
                      (b.position.y - a.position.y) * (c.position.x - a.position.x);
         if (det < 0) area = -area;
+        if (!std::isfinite(area)) continue;  // a broken transform must not reach the rasteriser
         // Faces seen edge-on (thinner than a twentieth of a pixel) cover no pixel; dropping them
         // keeps flat boxes on the fast path.
         const float longest = std::max({(b.position - a.position).sqrMagnitude(), (c.position - b.position).sqrMagnitude(),
@@ -279,6 +280,8 @@ void GeometryDrawer::DrawQuad(const Vector3 corners[4], const Vector2 uvs[4], Co
         v[i].uv = uvs[i];
         v[i].color = color;
     }
+    for (const TileVertex& c : v)
+        if (!std::isfinite(c.position.x) || !std::isfinite(c.position.y)) return;
     const TileVertex* quad[4] = {&v[0], &v[1], &v[2], &v[3]};
     if (!OutsideView(v[0], v[1], v[2]) && TryDrawRect(quad, sdlTexture, sprite)) return;
     triangles_.clear();

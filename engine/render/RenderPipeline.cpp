@@ -82,7 +82,7 @@ void RenderPipeline::DrawCameras(SDL_Renderer* renderer) {
 void RenderPipeline::DrawCamera(SDL_Renderer* renderer, Camera& camera) {
     const CameraView view = camera.view();
     const Rect px = view.pixelRect;
-    if (px.width <= 0 || px.height <= 0) return;
+    if (px.width <= 0 || px.height <= 0 || !(view.orthographicSize > 0)) return;
     const float canvasHeight = (float)Display::kDesignHeight;
     // SDL's rectangles count rows from the top.
     const SDL_Rect clip{(int)std::lround(px.x), (int)std::lround(canvasHeight - (px.y + px.height)),

@@ -239,6 +239,17 @@ TEST_F(RenderSceneTest, MaterialCopiesBelongToOneRendererAndClonesShareUntilThey
     EXPECT_EQ(rc->GetComponent<MeshFilter>()->mesh, a->GetComponent<MeshFilter>()->mesh);
 }
 
+TEST_F(RenderSceneTest, BrokenTransformsAndCamerasDrawNothingAndTheFrameGoesOn) {
+    Model("Good", MeshPrimitives::Sphere(0.2f, 16, 8), Vector3::zero, Color(0, 0, 1), "Unlit");
+    GameObject* broken = Model("Broken", MeshPrimitives::Box(), Vector3(0.5f, 0, 0), Color(1, 0, 0), "Unlit");
+    broken->transform()->SetLocalScale(Vector3(std::nanf(""), 1, 1));
+    GameObject* flat = GameObject::Create("ZeroSizeCamera");
+    flat->AddComponent<Camera>()->orthographicSize = 0;
+    SDL_Surface* s = Frame();
+    EXPECT_GT(At(s, Vector3::zero).b, 200);
+    SDL_FreeSurface(s);
+}
+
 TEST_F(RenderSceneTest, ScreenPassesDrawBetweenCamerasByDepth) {
     Model("Ball", MeshPrimitives::Sphere(0.2f, 24, 12), Vector3::zero, Color(0, 0, 1));
     int drawnAt = -1;
