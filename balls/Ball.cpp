@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/config/ConfigManager.h"
+#include "framework/extensions/EngineExten.h"
 #include "framework/state/GlobalValue.h"
 #include "physics/geometry/ScreenMath.h"
 #include "physics/pockets/Hole.h"
@@ -92,7 +93,10 @@ void Ball::OnSelected() {}
 
 std::string Ball::Info() { return "ball " + std::to_string(number); }
 
-std::string Ball::ToString() const { return name(); }
+std::string Ball::ToString() const {
+    return name() + ":" + EngineExten::ToLog(m_rvw[0]) + ":" + EngineExten::ToLog(m_rvw[1]) + ":" +
+           EngineExten::ToLog(m_rvw[2]);
+}
 
 void Ball::Update() {
     if (!isCustomMoving) OnUpdate();

@@ -1,0 +1,101 @@
+#include "balls/WhiteBall.h"
+
+#include "balls/BallKickArea.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/extensions/EngineExten.h"
+#include "framework/sdk/HalverySDK.h"
+#include "framework/state/GlobalValue.h"
+#include "physics/solver/PoolPhysics.h"
+
+namespace Billiard {
+
+REGISTER_COMPONENT(WhiteBall);
+
+namespace {
+
+const GlobalConfig::SoundSetting* Sounds() {
+    const GlobalConfig* config = ConfigManager::Instance()->globalConfig();
+    return config ? &config->soundSetting : nullptr;
+}
+
+void PlayCueBallPocketSound() {
+    if (const GlobalConfig::SoundSetting* s = Sounds()) AudioManager::Instance()->PlaySound(s->whiteBallInhole);
+}
+
+// Analytics data of the special spin areas; the centre (and no area) sends nothing.
+const char* ShotData(BallKickArea area) {
+    switch (area) {
+        case BallKickArea::Up: return "action,shot_1";
+        case BallKickArea::Down: return "action,shot_2";
+        case BallKickArea::Bottom: return "action,shot_3";
+        case BallKickArea::Right: return "action,shot_4";
+        case BallKickArea::Left: return "action,shot_5";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void WhiteBall::VisitFields(FieldVisitor& v) {
+    Ball::VisitFields(v);
+    v.Field("aimBall", aimBall);
+}
+
+void WhiteBall::OnCueImpact(float F, Vector3 kickDir, Vector3 PI) {
+    Debug::Log("OnCueImpact ----------------------------------------------: ");
+    EngineExten::LogWarning(F, "击球速度");
+    EngineExten::LogWarning(kickDir, "击球方向");
+    EngineExten::LogWarning(PI, "击球点");
+
+    const float phi = Vector3::SignedAngle(Vector3(0, 0, 1), kickDir, Vector3::up);
+    const GlobalConfig* config = ConfigManager::Instance()->globalConfig();
+    const float cueMass = config ? config->globalSetting.m_cue : 0;
+    const float spinCoef = config ? config->globalSetting.u_sp_coef : 0;
+    Vector3 v, w;
+    PoolPhysics::cue_strike(mass, cueMass, radius, F, phi, 0, PI.x, PI.y, spinCoef, v, w);
+    moving = true;
+    SetVelocity(v);
+    SetAngularVelocity(w);
+    m_state = BallState::Sliding;
+
+    EngineExten::LogWarning(v, "白球速度");
+    EngineExten::LogWarning(w, "白球角速度");
+    AudioManager::Instance()->PlayHitBallSound(v.magnitude());
+    if (const char* data = ShotData(GlobalValue::BallKickArea))
+        HalverySDK::Instance()->TrackEvent("shot_special_cue_ball", data);
+}
+
+void WhiteBall::OnCollideOtherBall(Ball* other) {
+    // Only the cue ball's first contact of a shot is steered, and only onto the predicted ball.
+    if (aimBall && other == aimBall.get())
+        other->SetVelocity(other->firstByWhiteBallCollideDir * other->velocity().magnitude());
+    aimBall = nullptr;
+    AfterCollider();
+}
+
+void WhiteBall::AfterCollider() {}
+
+void WhiteBall::OnSelected() {}
+
+void WhiteBall::OnPrepare() {
+    if (inHole) Reset();
+    startPos = transform()->position();
+}
+
+void WhiteBall::OnDropInHodeStart(Hole*) {
+    PlayCueBallPocketSound();
+    HalverySDK::Instance()->TrackEvent("whiteBallEnter", "action,level_" + GlobalValue::CurLevelID());
+}
+
+void WhiteBall::OnDropInBlackHole(Hole*) { PlayCueBallPocketSound(); }
+
+void WhiteBall::OnDropInHodeAnimEnd() { gameObject()->SetActive(false); }
+
+void WhiteBall::Reset() {}
+
+void WhiteBall::DragToScreenPos(Vector2, Vector2) {}
+
+}  // namespace Billiard
