@@ -118,9 +118,11 @@ json WriteObject(const GameObject& go, const Transform* root) {
     if (go.layer() != 0) j["layer"] = LayerMask::LayerToName(go.layer());
     if (!go.activeSelf()) j["active"] = false;
     const Transform* t = go.transform();
-    const Vector3 p = t->localPosition(), e = t->localEulerAngles(), s = t->localScale();
+    // The rotation as its quaternion: Euler angles do not read back exactly near a pitch of 90.
+    const Vector3 p = t->localPosition(), s = t->localScale();
+    const Quaternion q = t->localRotation();
     j["transform"] = {{"localPosition", Numbers({p.x, p.y, p.z})},
-                      {"localEulerAngles", Numbers({e.x, e.y, e.z})},
+                      {"localRotation", Numbers({q.x, q.y, q.z, q.w})},
                       {"localScale", Numbers({s.x, s.y, s.z})}};
     json components = json::array();
     for (Component* c : go.components()) {

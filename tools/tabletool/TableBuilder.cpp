@@ -69,6 +69,7 @@ GameObject* BuildTable(const TableDesign& d, const BuildAssets& assets) {
     collisionMesh->name = d.name + "CollideMesh";
     collisionMesh->vertices = layout.collisionVertices;
     collisionMesh->triangles = layout.collisionTriangles;
+    collisionMesh->normals.assign(collisionMesh->vertices.size(), Vector3::up);
     collide->AddComponent<MeshFilter>()->mesh = collisionMesh;
     assets.mesh("Tables/" + d.name + "/CollideMesh", collisionMesh);
     util->collideMeshFilter = collide->GetComponent<MeshFilter>();

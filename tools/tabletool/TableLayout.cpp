@@ -44,6 +44,20 @@ std::vector<Vector3> Shrink(const std::vector<Vector3>& loop, float d) {
     return TableGeometry::OffsetCorners(loop, d, [&](Vector3 p) { return TableGeometry::InPolygon(p, loop, kEps); });
 }
 
+bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+// A unit normal that normalising again keeps (or swaps with one neighbour and back), so the
+// mesh reads back from its file exactly as it was made.
+Vector3 SettledNormal(Vector3 n) {
+    n = n.normalized();
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 m = n.normalized();
+        if (Same(m, n) || Same(m.normalized(), n)) break;
+        n = m;
+    }
+    return n;
+}
+
 class MeshBuilder {
 public:
     MeshBuilder(std::string name, std::string part, int order) {
@@ -54,7 +68,7 @@ public:
     }
     int Vertex(Vector3 p, Vector3 normal, Color color, Vector2 uv = {}) {
         m_.vertices.push_back(p);
-        m_.normals.push_back(normal.normalized());
+        m_.normals.push_back(SettledNormal(normal));
         m_.colors.push_back(color);
         m_.uv.push_back(uv);
         return static_cast<int>(m_.vertices.size()) - 1;
