@@ -41,12 +41,12 @@ public:
     Vector3 center;
     Vector3 size = Vector3::one;
 
+    // The box's six faces in world space.
+    FaceSet WorldFaces() const;
+
     std::optional<CastContact> Sweep(Vector3 origin, Vector3 dir, float r, float maxDistance) const override;
     bool Overlaps(Vector3 centre, float r) const override;
     void VisitFields(FieldVisitor& v) override;
-
-private:
-    FaceSet WorldFaces() const;
 };
 
 // An outline in the object's local X-Z plane (`points`, x and z; either winding; convex or not)
@@ -57,11 +57,13 @@ public:
     float bottom = 0;
     float height = 1;
 
+    // The caps and sides in world space (empty for fewer than three points).
+    FaceSet WorldFaces() const;
+
     std::optional<CastContact> Sweep(Vector3 origin, Vector3 dir, float r, float maxDistance) const override;
     bool Overlaps(Vector3 centre, float r) const override;
     void VisitFields(FieldVisitor& v) override;
 
 private:
-    FaceSet WorldFaces() const;
     bool ContainsPoint(Vector3 world) const;
 };

@@ -15,7 +15,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
+#include "engine/query/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ColliderGizmos.h"
 #include "engine/render/Display.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshPrimitives.h"
@@ -248,6 +250,27 @@ TEST_F(RenderSceneTest, BrokenTransformsAndCamerasDrawNothingAndTheFrameGoesOn) 
     SDL_Surface* s = Frame();
     EXPECT_GT(At(s, Vector3::zero).b, 200);
     SDL_FreeSurface(s);
+}
+
+TEST_F(RenderSceneTest, ColliderGizmosOutlineCollidersOnlyWhenSwitchedOn) {
+    GameObject* ball = GameObject::Create("Ball");
+    auto* sphere = ball->AddComponent<SphereCollider>();
+    sphere->radius = 0.2f;
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform()->SetPosition(Vector3(-0.8f, 0, 0));
+    wall->AddComponent<BoxCollider>()->size = Vector3(0.2f, 0.2f, 0.6f);
+    // The circle passes through the sphere's rim, the box's outline through its right edge.
+    const Vector3 rim(0.2f, 0, 0), edge(-0.7f, 0, 0);
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        ColliderGizmos::SetVisible(on);
+        SDL_Surface* s = Frame();
+        const Rgb a = At(s, rim), b = At(s, edge);
+        EXPECT_EQ(a.r + a.g + a.b > 3 * 26 + 60, on);
+        EXPECT_EQ(b.r + b.g + b.b > 3 * 26 + 60, on);
+        SDL_FreeSurface(s);
+    }
+    EXPECT_FALSE(ColliderGizmos::visible());
 }
 
 TEST_F(RenderSceneTest, ScreenPassesDrawBetweenCamerasByDepth) {
