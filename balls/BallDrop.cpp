@@ -12,6 +12,8 @@
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
+#include "flow/game/GameManager.h"
+#include "flow/scene/SceneObjectManager.h"
 #include "framework/audio/AudioManager.h"
 #include "physics/pockets/Hole.h"
 #include "physics/solver/MathUtil.h"
@@ -54,7 +56,15 @@ void Ball::CheckShowPocketFx() {
     const Vector3 hole = outerhole->transform()->position();
     // A slow ball shows the effect only once it is over the pocket's centre.
     if (velocity().magnitude() < 1 && Distance(transform()->position(), hole) >= radius) return;
-    if (type != BallType::White) showPockedFx = true;
+    if (type != BallType::White) {
+        // The pocket effect of the equipped cue, and the drop counts for the combo.
+        if (GameObject* effect = SceneObjectManager::Instance()->pocketEffect.get()) {
+            GameObject* copy = GameObject::Instantiate(effect, hole, Quaternion::identity);
+            Object::Destroy(copy, 3.0f);
+        }
+        showPockedFx = true;
+        GameManager::Instance()->AddCommboCount();
+    }
     HideShadow();
 }
 

@@ -1,0 +1,108 @@
+// The registry's side of a round: what every ball prepares before a shot, the after-round steps
+// the special balls run once everything has stopped, and the end of the round with its combo
+// reset, its wait for falling balls and its step charge.
+#include "balls/Ball.h"
+#include "engine/events/EventBus.h"
+#include "engine/log/Debug.h"
+#include "flow/game/GameManager.h"
+#include "flow/scene/SceneObjectManager.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/events/EventCatalogue.h"
+#include "framework/state/GlobalValue.h"
+#include "physics/pockets/Hole.h"
+
+namespace Billiard {
+
+void SceneObjectManager::PrepareRound() {
+    if (!GlobalValue::InGameScene) return;
+    // Copy: a prepare hook may add or remove balls.
+    const std::vector<Ref<Ball>> current = balls;
+    for (const Ref<Ball>& ball : current) {
+        if (ball) ball->OnPrepare();
+    }
+    if (roundCount > 0) {
+        if (roundEnterBallCount > 0) {
+            missRoundCount = 0;
+        } else {
+            ++missRoundCount;
+        }
+    }
+    ++roundCount;
+    roundEnterBallCount = 0;
+    roundKickEnterBallCount = 0;
+    // Two or more rounds in a row without a pocketed ball.
+    if (missRoundCount > 1) EventBus::Send(UIEvent::ShowExtendLinePropTip);
+    if (GlobalValue::LeftSteps() < static_cast<int>(GetNormalBallInScene().size())) {
+        EventBus::Send(UIEvent::ShowMoveStepPropTip);
+    }
+    afterRoundAction = AfterRoundAction::None;
+}
+
+void SceneObjectManager::DoBallAfterRoundAction() {
+    while (true) {
+        afterRoundAction = static_cast<AfterRoundAction>(static_cast<int>(afterRoundAction) + 1);
+        if (static_cast<int>(afterRoundAction) > static_cast<int>(AfterRoundAction::BlackHole) ||
+            GlobalValue::TargetBallDropInBlackHole) {
+            OnBallAfterRoundActionEnd();
+            return;
+        }
+        // The ball-removal pickup's steps: its removal arrives with the pickups themselves.
+        if (afterRoundAction == AfterRoundAction::CleanBall ||
+            afterRoundAction == AfterRoundAction::CleanBallAfterAction1) {
+            continue;
+        }
+        const std::vector<Ref<Ball>> current = balls;
+        for (const Ref<Ball>& ball : current) {
+            if (ball) ball->OnAfterRoundAction(afterRoundAction);
+        }
+        // A busy ball resumes the steps itself when its action is over (or the physics step does,
+        // for the walking ball).
+        if (AnyBallUpdating()) return;
+    }
+}
+
+void SceneObjectManager::OnBallAfterRoundActionEnd() {
+    Debug::Log("OnBallAfterRoundActionEnd ");
+    const bool cueBallPotted = whiteBall && whiteBall->inHole;
+    if (roundEnterBallCount == 0 || cueBallPotted) {
+        GlobalValue::ComboForever = false;
+        if (GameManager::Instance()->IsState(GameState::AfterRoundAction)) {
+            GlobalValue::ComboCount = 0;
+            RemoveSceneProps();
+            Debug::Log("Commbo : " + std::to_string(GlobalValue::ComboCount));
+        }
+    }
+    if (roundEnterBallCount > 1) {
+        const GlobalConfig* config = ConfigManager::Instance()->globalConfig();
+        if (config) AudioManager::Instance()->PlaySound(config->soundSetting.comboSound);
+    }
+    StartCoroutine(CheckStartNextRound());
+}
+
+void SceneObjectManager::RemoveSceneProps() {
+    if (!holes) return;
+    for (const Ref<Hole>& hole : *holes) {
+        if (hole) hole->RemoveProp();
+    }
+}
+
+Coroutine SceneObjectManager::CheckStartNextRound() {
+    auto anyFalling = [this] {
+        for (const Ref<Ball>& ball : balls) {
+            if (ball && ball->inHole && ball->gameObject()->activeInHierarchy()) return true;
+        }
+        return false;
+    };
+    while (anyFalling()) co_await NextFrame{};
+    const bool cueBallPotted = whiteBall && whiteBall->inHole;
+    if (cueBallPotted) {
+        GlobalValue::SetMovedSteps(GlobalValue::MovedSteps() + 2);
+    } else if (roundEnterBallCount == 0) {
+        GlobalValue::SetMovedSteps(GlobalValue::MovedSteps() + 1);
+    }
+    ++GlobalValue::KickCount;
+    EventBus::Send(GameEventEnum::BallUpdateEnd);
+}
+
+}  // namespace Billiard

@@ -1,0 +1,163 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "balls/BallType.h"
+#include "engine/async/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/query/Physics.h"
+#include "flow/scene/AfterRoundAction.h"
+#include "framework/singletons/Singletons.h"
+#include "physics/pockets/HoleType.h"
+#include "physics/solver/BallEvent.h"
+#include "physics/solver/CollisionInfo.h"
+#include "physics/solver/Evolution.h"
+#include "physics/solver/PhysicsConstants.h"
+
+namespace Billiard {
+
+class Ball;
+class Hole;
+class Table;
+class Wall;
+
+// The in-level registry: after a level's objects exist it lists the balls, the table, the walls
+// and the pockets; it answers lookups and placement queries over them, drops balls into pockets
+// outside the physics step, carries the fixed-step physics driver and the round cycle, and clears
+// the level again. It owns none of the objects: the lists only refer to them (weak handles, so a
+// cleared level reads as empty until the next Initialize replaces the lists).
+class SceneObjectManager : public PersistentSingleton<SceneObjectManager> {
+public:
+    std::vector<Ref<Ball>> balls;  // in play, by number at level start; later additions appended
+    std::vector<Ref<Wall>> walls;
+    std::optional<std::vector<Ref<Hole>>> holes;  // none until the first level initialises
+    Ref<Table> table;
+    Ref<Ball> whiteBall;  // the level's one ball of type White
+    int targetBallCount = 0;
+    Ref<GameObject> pocketEffect;  // shown where a ball drops; from the equipped cue
+    std::vector<std::string> normalBallNameLists;
+    Ref<GameObject> poolCamera;  // found once by its tag and kept for every later level
+    std::vector<Vector3> posList;
+    std::optional<std::vector<Vector3>> addRandomNormalBallOnPreparePosList;
+    int roundEnterBallCount = 0;
+    int roundKickEnterBallCount = 0;
+    int missRoundCount = 0;
+    int roundCount = 0;
+    AfterRoundAction afterRoundAction = AfterRoundAction::None;
+
+    Transform* RootNode() const { return rootNode_.get(); }
+    // Where the level's objects are created: the object "SceneObjects" (set explicitly by the
+    // level loader or a tool, else looked up by that name).
+    static constexpr const char* kLevelRootName = "SceneObjects";
+    Transform* LevelObjectRoot() const;
+    void SetLevelObjectRoot(Transform* root) { levelObjectRoot_ = root; }
+
+    // --- Level set-up and tear-down.
+    bool Initialize();
+    void InitBalls();
+    void InitTable();
+    void InitPoolCamera();
+    void SaveBallsPositions();
+    void SetBallsPositions();
+    // Parks the table (inactive, reused next time) and destroys the balls; the lists stay until
+    // the next Initialize.
+    void ClearScene();
+
+    // --- Balls and pockets.
+    void AddBall(Ball* ball);
+    void InsertBall(Ball* ball, int index);
+    void RemoveBall(Ball* ball, bool immediately);
+    bool AddHole(Hole* hole);
+    void RemoveBlackHole();
+    std::vector<Hole*> GetOpenedHoles(HoleType type) const;
+    void CloseHoleBySoild(Hole* hole, GameObject* effect);
+    void OpenAllHoleBySoild();
+    Hole* DetectDropInHole(Ball* ball);
+    void DetectDropInBlackHoleOpen(Hole* hole);
+
+    // --- Lookups. Lists hold live balls only.
+    std::vector<Ball*> GetNormalBallInScene() const;
+    std::vector<Ball*> GetAllNormalBalls() const;
+    std::vector<Ball*> GetAllBlockBalls() const;
+    Ball* GetNormalBallByNumber(int number) const;
+    std::vector<Ball*> GetAllCanCleanBallByProp() const;
+    Ball* GetSelectBall(Vector2 screenPoint) const;
+    Ball* GetNearestNormalBall(Vector3 pos, BallType type) const;
+    bool AnyBallUpdating() const;
+
+    // --- Table camera.
+    void ShowPoolCamera();
+    void HidePoolCamera();
+
+    // --- Placement and aiming queries (PlacementQueries.cpp).
+    bool isPositionSafeToBalls(Vector3 pos) const;
+    bool isPositionSafe(Vector3 pos) const;
+    bool GetValidBallPosBeside(Vector3& pos, float minDistance) const;
+    std::optional<Vector3> GetRandomValidBallPos() const;
+    Vector3 GetRandomValidBallPos(Vector3 fallback) const;
+    std::optional<Vector3> GetRandomValidBallPos(Vector3 origin, float minDis, float maxDis) const;
+    Vector3 GetValidPositionBetweenTarget(Ball* ball, Vector3 target) const;
+    bool HaveCollideHoleBetweenTarget(Ball* ball, Vector3 pos) const;
+    bool HaveCollideOtherBall(Ball* ball, Vector3 pos) const;
+    bool HaveCollideOtherBeforeWhiteBallCollide(Ball* ballA, Ball* ballB) const;
+    bool HaveCollideOtherBeforeWhiteBallCollide(Ball* cueBall, Ball* ballB, Vector3 direction) const;
+    bool HaveCollideOtherAfterWhiteBallCollide(Ball* ballA, Hole* hole, Vector3& point) const;
+    bool HaveCollideOtherAfterWhiteBallCollideToHole(Ball* ballA, Hole* hole, Vector3 direction) const;
+    Ball* HaveCollideOtherBallInLine(Vector3 posA, Vector3 posB, Ball* ballA, Ball* ballB) const;
+    std::optional<RaycastHit> GetWallRaycastHit(Vector3 origin, Vector3 direction, float distance) const;
+
+    // --- Physics step driver (physics/driver).
+    // A step that needs more events than this is cut short with every ball advanced to its end:
+    // a guard of the frame against a fault, logged when it happens.
+    static constexpr int kMaxEventsPerStep = 2000;
+    bool PhysicsGateOpen() const;
+    void PhysicsStep(float dt);
+    void UpdateBallsNextTransitionEvent();
+    void UpdateBallsPosition(float t);
+    void ResolveBallEvent(const BallEvent& e);
+    void resolve_ball_ball(const BallEvent& e);
+    void resolve_ball_cushion(const BallEvent& e);
+    void resolve_transition(const BallEvent& e);
+    void resolve_pocketed(const BallEvent& e);
+    void CheckRoundComplete();
+    void OnAllBallStoped();
+    std::optional<CollisionInfo> CircleWallCollisionByTable(Ball* ball, Table* onTable, float t) const;
+    static std::pair<Vector3, Vector3> ResolveCollisionEqualMass(Vector3 v1, float e1, Vector3 v2, float e2, Vector3 n,
+                                                                 bool playSound);
+    // Steps cut short so far (see kMaxEventsPerStep).
+    int truncatedSteps() const { return truncatedSteps_; }
+
+    // --- Round cycle (RoundCycle.cpp).
+    void PrepareRound();
+    void DoBallAfterRoundAction();
+    void OnBallAfterRoundActionEnd();
+    // Every pocket drops its pickup.
+    void RemoveSceneProps();
+
+protected:
+    // The physics step of the engine's fixed step, while the level flow lets the balls move.
+    void FixedUpdate() override;
+
+private:
+    Coroutine CheckStartNextRound();
+    // A ball falls into `hole` by the hole's type: the drop animation, the pocket's own reaction
+    // and the booking. The single path of the physics step and the drop checks.
+    void DropBallIntoHole(Ball* ball, Hole* hole);
+    // The lists the event search reads this iteration: live balls and their pockets as circles.
+    void CollectPhysicsSnapshot();
+
+    Ref<Transform> rootNode_;
+    Ref<Transform> levelObjectRoot_;
+    std::vector<Ball*> stepBalls_;
+    std::vector<PhysicsBall*> stepPhysicsBalls_;
+    std::vector<Hole*> stepHoles_;
+    std::vector<PhysicsPocket> stepPockets_;
+    PhysicsConstants stepConstants_;
+    int truncatedSteps_ = 0;
+};
+
+}  // namespace Billiard

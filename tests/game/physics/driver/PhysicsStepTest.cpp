@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "balls/Ball.h"
+#include "engine/core/Transform.h"
+#include "framework/config/ConfigManager.h"
+#include "physics/tuning/PhysicsTuning.h"
+#include "physics/solver/PoolPhysics.h"
+#include "physics/table/Table.h"
+#include "tests/game/support/ShotFixture.h"
+
+using namespace Billiard;
+
+namespace {
+
+Vector3 Flat(Vector3 v) { return Vector3(v.x, 0.0f, v.z); }
+
+const GlobalConfig::GlobalSetting& Settings() { return ConfigManager::Instance()->globalConfig()->globalSetting; }
+
+class ShippedTableShot : public ShotTest, public ::testing::WithParamInterface<std::string> {};
+
+std::string TableName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+}  // namespace
+
+// A straight shot along a pocket's axis: the object ball is potted, booked with its score, counts
+// for the round (no step charged) and the level with that single target is won.
+TEST_P(ShippedTableShot, StraightShotPotsAndBooksTheBall) {
+    Load(GetParam());
+    Hole* pocket = FirstPocket();
+    ASSERT_NE(pocket, nullptr);
+    const Vector3 in = Inward(pocket);
+    scene.AddBall(0, At(pocket) + in * 0.6f);
+    scene.AddBall(1, At(pocket) + in * 0.3f);
+    scene.Start();
+    ASSERT_EQ(registry()->targetBallCount, 1);
+
+    scene.Strike(-in, 0.8f);
+    ASSERT_TRUE(scene.PlayToRest());
+
+    EXPECT_EQ(GlobalValue::BallEnterList, std::vector<int>{1});
+    EXPECT_EQ(GlobalValue::Score(), Settings().BallEnterScore);
+    EXPECT_EQ(events->ballsEntered, 1);
+    EXPECT_EQ(GlobalValue::MovedSteps(), 0);
+    EXPECT_FALSE(game()->IsRunning) << "the only target is in: the level is won";
+    EXPECT_TRUE(GlobalValue::PreLevelIsWin);
+}
+
+// The cue ball alone into a pocket: it stays registered (it comes back next round), the round
+// charges two steps and the level goes on.
+TEST_P(ShippedTableShot, PottedCueBallStaysRegisteredAndCostsTwoSteps) {
+    Load(GetParam());
+    Hole* pocket = FirstPocket();
+    ASSERT_NE(pocket, nullptr);
+    const Vector3 in = Inward(pocket);
+    Ball* cue = scene.AddBall(0, At(pocket) + in * 0.4f);
+    scene.Start();
+    // A target off the cue ball's way keeps the level open; the level then starts again with it.
+    const std::optional<Vector3> free = registry()->GetRandomValidBallPos();
+    ASSERT_TRUE(free);
+    scene.AddBall(1, *free);
+    scene.Start();
+
+    scene.Strike(-in, 0.6f);
+    ASSERT_TRUE(scene.PlayToRest());
+
+    EXPECT_TRUE(cue->inHole);
+    EXPECT_NE(std::find(registry()->balls.begin(), registry()->balls.end(), Ref<Ball>(cue)), registry()->balls.end());
+    EXPECT_EQ(GlobalValue::MovedSteps(), 2);
+    EXPECT_TRUE(GlobalValue::BallEnterList.empty());
+    EXPECT_EQ(events->roundEnds, 1);
+    EXPECT_TRUE(game()->IsState(GameState::AimBall));
+}
+
+// A bank shot straight into a cushion: the ball comes back off it, slower, and the round ends on
+// the cloth.
+TEST_P(ShippedTableShot, BankShotComesBackOffTheCushion) {
+    Load(GetParam());
+    Table* table = scene.table();
+    ASSERT_TRUE(table->tableUtil);
+    scene.Start();
+    const std::vector<Vector3>& inset = table->tableUtil->scaleInVerts;
+    ASSERT_GE(inset.size(), 3u);
+    // A point on the longest inset edge, clear of a middle pocket, and the way into the table.
+    size_t longest = 0;
+    for (size_t i = 0; i < inset.size(); ++i) {
+        const size_t j = (i + 1) % inset.size();
+        const size_t k = (longest + 1) % inset.size();
+        if ((inset[j] - inset[i]).sqrMagnitude() > (inset[k] - inset[longest]).sqrMagnitude()) longest = i;
+    }
+    const Vector3 a = inset[longest];
+    const Vector3 b = inset[(longest + 1) % inset.size()];
+    const Vector3 edge = Flat(b - a).normalized();
+    const Vector3 in(-edge.z, 0.0f, edge.x);  // counter-clockwise outline: the interior is to the left
+    const Vector3 mid = a + (b - a) * 0.3f;
+    Ball* cue = scene.AddBall(0, mid + in * 0.3f);
+    scene.AddBall(1, mid + in * 0.3f + edge * 0.4f);
+    scene.Start();
+
+    float closest = INFINITY;
+    bool cameBack = false;
+    scene.Strike(-in, 0.3f);
+    ASSERT_TRUE(scene.PlayToRest(60.0f, [&] {
+        const float d = Vector3::Dot(cue->position() - mid, in);
+        closest = std::min(closest, d);
+        if (Vector3::Dot(cue->velocity(), in) > 0.0f) cameBack = true;
+    }));
+    EXPECT_TRUE(cameBack);
+    EXPECT_LT(closest, 0.01f) << "the ball reaches the cushion line";
+    EXPECT_GT(closest, -0.005f) << "and does not pass through it";
+    EXPECT_TRUE(scene.OnCloth(cue->position(), cue->radius));
+    EXPECT_FALSE(cue->inHole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, ShippedTableShot, ::testing::ValuesIn(shottool::ShippedTables()), TableName);
+
+class PhysicsStep : public ShotTest {
+protected:
+    void SetUp() override {
+        ShotTest::SetUp();
+        Load("ClassicTable");
+    }
+};
+
+// Balls at rest end the round exactly once: the round check hands over to the level flow, which
+// moves the state on and closes the physics gate.
+TEST_F(PhysicsStep, BallsAtRestEndTheRoundOnce) {
+    scene.AddBall(0, Vector3(-0.5f, 0.0f, 0.0f));
+    scene.AddBall(1, Vector3(0.5f, 0.0f, 0.2f));
+    scene.Start();
+    scene.Strike(Vector3::right, 0.2f);
+    ASSERT_TRUE(scene.PlayToRest());
+    EngineLoop::RunFrames(20, shottool::ShotScene::kFrame);
+    EXPECT_EQ(events->roundEnds, 1);
+    EXPECT_EQ(GlobalValue::MovedSteps(), 1) << "nothing pocketed costs one step";
+    EXPECT_FALSE(registry()->PhysicsGateOpen());
+}
+
+// A step with nothing moving still checks the round and hands it over at once.
+TEST_F(PhysicsStep, StepWithoutMotionEndsTheRound) {
+    scene.AddBall(0, Vector3(-0.5f, 0.0f, 0.0f));
+    scene.AddBall(1, Vector3(0.5f, 0.0f, 0.0f));
+    scene.Start();
+    game()->SetState(GameState::UpdateBallAfterKick);
+    registry()->PhysicsStep(shottool::ShotScene::kFrame);
+    EXPECT_EQ(events->roundEnds, 1);
+    EXPECT_TRUE(game()->IsState(GameState::AimBall)) << "nothing falls: the next round is prepared at once";
+}
+
+// A busy ball (a special action under way) holds the round open even with every ball at rest.
+TEST_F(PhysicsStep, BusyBallKeepsTheTableOpen) {
+    Ball* cue = scene.AddBall(0, Vector3(-0.5f, 0.0f, 0.0f));
+    scene.AddBall(1, Vector3(0.5f, 0.0f, 0.0f));
+    scene.Start();
+    game()->SetState(GameState::UpdateBallAfterKick);
+    cue->isUpdating = true;
+    registry()->PhysicsStep(shottool::ShotScene::kFrame);
+    EXPECT_TRUE(game()->IsState(GameState::UpdateBallAfterKick));
+    EXPECT_EQ(events->roundEnds, 0);
+    cue->isUpdating = false;
+    registry()->PhysicsStep(shottool::ShotScene::kFrame);
+    EXPECT_EQ(events->roundEnds, 1);
+}
+
+// After a cushion contact the ball slides again and its next transition is the end of sliding.
+TEST_F(PhysicsStep, CushionContactLeavesTheBallSliding) {
+    Ball* cue = scene.AddBall(0, Vector3(0.9f, 0.0f, 0.0f));
+    scene.Start();
+    scene.Strike(Vector3::right, 0.5f);
+    const float before = cue->velocity().x;
+    for (int i = 0; i < 50 && cue->velocity().x > 0.0f; ++i) registry()->PhysicsStep(shottool::ShotScene::kFrame);
+    ASSERT_LT(cue->velocity().x, 0.0f) << "the ball came back off the cushion";
+    EXPECT_LT(-cue->velocity().x, before);
+    // Right after the contact (within the same step) the ball is sliding; by the end of the step
+    // it may have begun to roll, never anything else.
+    EXPECT_TRUE(cue->m_state == BallState::Sliding || cue->m_state == BallState::Rolling);
+    if (cue->m_state == BallState::Sliding) {
+        EXPECT_EQ(cue->next_transition_event.eventType, BallEventType::SLIDING_ROLLING);
+    }
+}
+
+// A ball that rounding has put a hair past the cushion line, still moving out, is turned back at
+// once; the step ends, and no contact is met again and again at zero time.
+TEST_F(PhysicsStep, BallPastTheCushionIsTurnedBackOnce) {
+    const std::vector<Vector3>& inset = scene.table()->tableUtil->scaleInVerts;
+    float maxX = -INFINITY;
+    for (const Vector3& p : inset) maxX = std::max(maxX, p.x);
+    Ball* cue = scene.AddBall(0, Vector3(maxX + 0.0005f, 0.0f, 0.0f));
+    scene.Start();
+    scene.Strike(Vector3::right, 0.3f);
+    registry()->PhysicsStep(shottool::ShotScene::kFrame);
+    EXPECT_EQ(registry()->truncatedSteps(), 0);
+    EXPECT_LT(cue->velocity().x, 0.0f);
+    ASSERT_TRUE(scene.PlayToRest());
+    EXPECT_TRUE(scene.OnCloth(cue->position(), cue->radius));
+}
+
+// An event exactly at the end of the step is resolved in that step, with no advance after it.
+TEST_F(PhysicsStep, EventAtTheEndOfTheStepIsResolved) {
+    Ball* cue = scene.AddBall(0, Vector3(0.0f, 0.0f, 0.0f));
+    scene.Start();
+    scene.Strike(Vector3::right, 0.3f);
+    const float slide = PoolPhysics::get_slide_time_fast(cue->m_rvw, cue->radius, CurrentPhysicsConstants().u_s,
+                                                         CurrentPhysicsConstants().g);
+    game()->SetState(GameState::UpdateBallAfterKick);
+    registry()->PhysicsStep(slide);
+    EXPECT_EQ(cue->m_state, BallState::Rolling);
+}
+
+// A black hole takes a ball out of the solver: the spiral moves it, and the step never pockets
+// it a second time.
+TEST_F(PhysicsStep, BallInABlackHoleIsTakenOnce) {
+    Hole* pocket = FirstPocket();
+    ASSERT_NE(pocket, nullptr);
+    const Vector3 in = Inward(pocket);
+    Ball* ball = scene.AddBall(1, At(pocket) + in * 0.3f);
+    scene.AddBall(0, At(pocket) + in * 0.6f);
+    scene.Start();
+    pocket->type = HoleType::Black;
+    scene.Strike(-in, 0.8f);
+    for (int i = 0; i < 200; ++i) registry()->PhysicsStep(shottool::ShotScene::kFrame);
+    EXPECT_TRUE(ball->inHole);
+    EXPECT_FALSE(ball->IsMoving());
+    EXPECT_TRUE(GlobalValue::TargetBallDropInBlackHole);
+    EXPECT_EQ(events->ballsEntered, 0) << "a black hole books nothing";
+}
+
+TEST(ResolveCollisionEqualMass, NormalComponentsAndEnergy) {
+    struct Case {
+        Vector3 v1, v2, n;
+        float e;
+    };
+    const Case cases[] = {
+        {{1, 0, 0}, {0, 0, 0}, {1, 0, 0}, 1.0f},
+        {{1, 0, 1}, {0, 0, 0}, {1, 0, 0}, 1.0f},
+        {{0.5f, 0, 0}, {-0.5f, 0, 0}, {1, 0, 0}, 1.0f},
+        {{1, 0, 0}, {0, 0, 0}, {1, 0, 0}, 0.8f},
+    };
+    for (const Case& c : cases) {
+        const auto [a, b] = SceneObjectManager::ResolveCollisionEqualMass(c.v1, c.e, c.v2, c.e, c.n, false);
+        // Momentum is kept along the normal; with e = 1 the normal components swap.
+        EXPECT_NEAR(Vector3::Dot(a + b, c.n), Vector3::Dot(c.v1 + c.v2, c.n), 1e-5f);
+        if (c.e == 1.0f) {
+            EXPECT_NEAR(Vector3::Dot(a, c.n), Vector3::Dot(c.v2, c.n), 1e-5f);
+            EXPECT_NEAR(Vector3::Dot(b, c.n), Vector3::Dot(c.v1, c.n), 1e-5f);
+        } else {
+            EXPECT_LT(a.sqrMagnitude() + b.sqrMagnitude(), c.v1.sqrMagnitude() + c.v2.sqrMagnitude());
+        }
+        // The tangential part stays with the first ball.
+        EXPECT_NEAR(a.z, c.v1.z, 1e-5f);
+    }
+}

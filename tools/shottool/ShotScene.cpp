@@ -1,0 +1,163 @@
+#include "tools/shottool/ShotScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "balls/Ball.h"
+#include "balls/WhiteBall.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Debug.h"
+#include "engine/query/Collider.h"
+#include "engine/time/EngineLoop.h"
+#include "flow/game/GameManager.h"
+#include "flow/scene/SceneObjectManager.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/state/GlobalValue.h"
+#include "physics/table/Table.h"
+
+using namespace Billiard;
+
+namespace shottool {
+
+namespace {
+
+const GlobalConfig::GlobalSetting* Settings() {
+    const GlobalConfig* config = ConfigManager::Instance()->globalConfig();
+    return config ? &config->globalSetting : nullptr;
+}
+
+float SegmentDistance(Vector3 p, Vector3 a, Vector3 b) {
+    const Vector2 ab(b.x - a.x, b.z - a.z);
+    const Vector2 ap(p.x - a.x, p.z - a.z);
+    const float len2 = ab.x * ab.x + ab.y * ab.y;
+    const float t = len2 > 0.0f ? std::clamp((ap.x * ab.x + ap.y * ab.y) / len2, 0.0f, 1.0f) : 0.0f;
+    const Vector2 d(ap.x - ab.x * t, ap.y - ab.y * t);
+    return std::sqrt(d.x * d.x + d.y * d.y);
+}
+
+float OutlineDistance(Vector3 p, const std::vector<Vector3>& outline) {
+    float best = INFINITY;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        best = std::min(best, SegmentDistance(p, outline[i], outline[(i + 1) % outline.size()]));
+    }
+    return best;
+}
+
+}  // namespace
+
+bool ShotScene::LoadTable(const std::string& name) {
+    std::shared_ptr<GameObject> prefab = Resources::Load<GameObject>("Tables/" + name);
+    if (!prefab) {
+        Debug::LogError("No table asset Tables/" + name);
+        return false;
+    }
+    GameObject* root = GameObject::Create(SceneObjectManager::kLevelRootName);
+    root_ = root->transform();
+    SceneObjectManager::Instance()->SetLevelObjectRoot(root_);
+    GameObject* table = GameObject::Instantiate(prefab.get(), root_);
+    table->SetName(name);
+    table_ = table->GetComponent<Table>();
+    return table_ != nullptr;
+}
+
+Ball* ShotScene::AddBall(int number, Vector3 position) {
+    GameObject* go = GameObject::Create(number == 0 ? GlobalValue::WhiteBallName : "Ball" + std::to_string(number), root_);
+    go->SetLayer(LayerMask::NameToLayer("Ball"));
+    go->SetTag("Ball");
+    Ball* ball = number == 0 ? go->AddComponent<WhiteBall>() : go->AddComponent<Ball>();
+    ball->number = number;
+    ball->type = number == 0 ? BallType::White : BallType::Normal;
+    if (const GlobalConfig::GlobalSetting* s = Settings()) {
+        ball->radius = s->r_ball;
+        ball->mass = s->m_ball;
+    }
+    position.y = 0.0f;
+    go->transform()->SetPosition(position);
+    ball->SetPosition(position);
+    SphereCollider* collider = go->AddComponent<SphereCollider>();
+    collider->center = Vector3(0.0f, ball->radius, 0.0f);
+    collider->radius = ball->radius;
+    return ball;
+}
+
+void ShotScene::AddRack(Vector3 apex, Vector3 direction) {
+    const float r = Settings() ? Settings()->r_ball : 0.043f;
+    const Vector3 forward = Vector3(direction.x, 0.0f, direction.z).normalized();
+    const Vector3 side(forward.z, 0.0f, -forward.x);
+    const float gap = 2.0f * r + 0.0005f;
+    const float rowStep = gap * std::sqrt(3.0f) / 2.0f;
+    int number = 1;
+    for (int row = 0; row < 5; ++row) {
+        for (int i = 0; i <= row; ++i) {
+            const float across = (static_cast<float>(i) - static_cast<float>(row) / 2.0f) * gap;
+            AddBall(number++, apex + forward * (rowStep * static_cast<float>(row)) + side * across);
+        }
+    }
+}
+
+void ShotScene::Start() {
+    GlobalValue::OnGameStart();
+    GlobalValue::InGameScene = true;
+    SceneObjectManager::Instance()->Initialize();
+    EngineLoop::Step(kFrame);
+    GameManager* game = GameManager::Instance();
+    game->Initialize();
+    game->Run();
+}
+
+Ball* ShotScene::cueBall() const { return SceneObjectManager::Instance()->whiteBall.get(); }
+
+void ShotScene::Strike(Vector3 direction, float speed, Vector2 impact) {
+    auto* cue = dynamic_cast<WhiteBall*>(cueBall());
+    if (!cue) return;
+    // What the cue does when it fires: the state moves on, and the cue ball takes the strike.
+    GameManager* game = GameManager::Instance();
+    GlobalValue::PoolCueForce = speed;
+    GlobalValue::PoolCueImpactBallPoint = Vector3(impact.x, impact.y, 0.0f);
+    cue->OnCueImpact(speed, Vector3(direction.x, 0.0f, direction.z).normalized(), GlobalValue::PoolCueImpactBallPoint);
+    game->SetState(GameState::PoolCueMove);
+    game->SetState(GameState::UpdateBallAfterKick);
+}
+
+bool ShotScene::PlayToRest(float maxSeconds, const std::function<void()>& perStep) {
+    GameManager* game = GameManager::Instance();
+    const int frames = static_cast<int>(maxSeconds / kFrame);
+    for (int i = 0; i < frames; ++i) {
+        EngineLoop::Step(kFrame);
+        if (perStep) perStep();
+        if (game->IsState(GameState::AimBall) || !game->IsRunning) return true;
+    }
+    return false;
+}
+
+bool ShotScene::OnCloth(Vector3 p, float radius) const {
+    if (!table_ || !table_->tableUtil) return false;
+    const TableUtil& util = *table_->tableUtil;
+    if (util.ContainBall(radius, p) == InTableArea::OnTable) return true;
+    // A centre resting on the boundary itself (a ball touching the cushion) is on the cloth.
+    constexpr float kSlack = 1e-3f;
+    if (OutlineDistance(p, util.scaleInVerts) < kSlack) return true;
+    return !util.scaleOutHolePoints.empty() && OutlineDistance(p, util.scaleOutHolePoints) < kSlack;
+}
+
+std::vector<std::string> ShippedTables() {
+    std::vector<std::string> names;
+    const std::filesystem::path folder = std::filesystem::path(Resources::rootPath()) / "Tables";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string file = entry.path().filename().string();
+        const std::string suffix = ".prefab.json";
+        if (file.size() > suffix.size() && file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            names.push_back(file.substr(0, file.size() - suffix.size()));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace shottool
