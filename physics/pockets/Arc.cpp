@@ -1,5 +1,6 @@
 #include "physics/pockets/Arc.h"
 
+#include "balls/Ball.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Transform.h"
 #include "physics/solver/MathUtil.h"
@@ -26,6 +27,10 @@ std::pair<Vector3, Vector3> Arc::GetTagentPoint(Vector3 ballPosition, float ball
     const Vector3 p(o.x + (ballPosition.x - o.x) * k, ballPosition.y, o.z + (ballPosition.z - o.z) * k);
     const auto [t1, t2] = MathUtil::GetTangentPointFromOutsideCirclePoint3D(o, radius, p);
     return {(t1 - p).normalized(), (t2 - p).normalized()};
+}
+
+std::pair<Vector3, Vector3> Arc::GetTagentPoint(const Ball& ball) const {
+    return GetTagentPoint(ball.position(), ball.radius);
 }
 
 }  // namespace Billiard

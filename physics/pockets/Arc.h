@@ -7,6 +7,8 @@
 
 namespace Billiard {
 
+class Ball;
+
 // A circular edge of a pocket's mouth (a cushion jaw or the pocket's rim), centred on its object.
 class Arc : public MonoBehaviour {
 public:
@@ -20,6 +22,7 @@ public:
     Vector3 center() const;
     // The two unit directions from a ball (centre, radius) that just pass this arc, flat.
     std::pair<Vector3, Vector3> GetTagentPoint(Vector3 ballPosition, float ballRadius) const;
+    std::pair<Vector3, Vector3> GetTagentPoint(const Ball& ball) const;
 };
 
 }  // namespace Billiard

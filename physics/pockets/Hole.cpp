@@ -1,5 +1,6 @@
 #include "physics/pockets/Hole.h"
 
+#include "balls/Ball.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
@@ -40,6 +41,8 @@ void Hole::OnBallEnter(BallType ballType) {
     pickup->OnGet();
 }
 
+void Hole::OnBallEnter(const Ball& ball) { OnBallEnter(ball.type); }
+
 void Hole::AddProp(SceneProp* pickup) {
     RemoveProp();
     prop = pickup;
@@ -73,6 +76,10 @@ bool Hole::GetTangentPointWithOutArcs(Vector3 ballPosition, float ballRadius,
     const Arc* nearer = left < right ? outLeftArc.get() : outRightArc.get();
     directions = nearer->GetTagentPoint(ballPosition, ballRadius);
     return true;
+}
+
+bool Hole::GetTangentPointWithOutArcs(const Ball& ball, std::pair<Vector3, Vector3>& directions) const {
+    return GetTangentPointWithOutArcs(ball.position(), ball.radius, directions);
 }
 
 }  // namespace Billiard

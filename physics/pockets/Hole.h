@@ -11,6 +11,8 @@
 
 namespace Billiard {
 
+class Ball;
+
 // A pocket: a circle that takes a ball's centre while open. Its up axis points from the pocket
 // into the playing area.
 class Hole : public SceneObject {
@@ -33,6 +35,7 @@ public:
 
     // A ball of the given type has entered: an object ball collects the pickup of a normal pocket.
     void OnBallEnter(BallType ballType);
+    void OnBallEnter(const Ball& ball);
     void AddProp(SceneProp* pickup);
     void RemoveProp();
     bool HaveProp() const { return static_cast<bool>(prop); }
@@ -44,6 +47,7 @@ public:
 
     // The two directions from a ball past the nearer jaw; false without both jaws.
     bool GetTangentPointWithOutArcs(Vector3 ballPosition, float ballRadius, std::pair<Vector3, Vector3>& directions) const;
+    bool GetTangentPointWithOutArcs(const Ball& ball, std::pair<Vector3, Vector3>& directions) const;
 };
 
 }  // namespace Billiard

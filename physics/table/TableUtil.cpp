@@ -1,5 +1,6 @@
 #include "physics/table/TableUtil.h"
 
+#include "balls/Ball.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
@@ -61,6 +62,10 @@ void TableUtil::GetHolePointsScaleOut() {
 InTableArea TableUtil::ContainBall(float radius, Vector3 p) const {
     return TableGeometry::ContainBall(p, radius, scaleInVerts, holePointRoot ? &holePoints : nullptr, eps);
 }
+
+InTableArea TableUtil::ContainBall(const Ball& ball, Vector3 p) const { return ContainBall(ball.radius, p); }
+
+InTableArea TableUtil::ContainBall(const Ball& ball) const { return ContainBall(ball, ball.transform()->position()); }
 
 bool TableUtil::InsidePolygon(Vector3 p) const { return InPolygon(p, scaleInVerts); }
 

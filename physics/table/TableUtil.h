@@ -13,6 +13,8 @@
 
 namespace Billiard {
 
+class Ball;
+
 // The table's boundary as point lists in the X-Z plane: the outline, the inset line that ball
 // centres meet ("ScaledPoints"), and an optional island ("hole" in these names) with its outline
 // grown by one ball radius. Answers where a ball centre lies and where a path crosses the
@@ -44,6 +46,9 @@ public:
 
     // Where a ball of `radius` with its centre at p lies.
     InTableArea ContainBall(float radius, Vector3 p) const;
+    InTableArea ContainBall(const Ball& ball, Vector3 p) const;
+    // At the ball object's present position.
+    InTableArea ContainBall(const Ball& ball) const;
     bool InsidePolygon(Vector3 p) const;
     bool InPolygon(Vector3 p) const;
     bool InPolygon(Vector3 p, const std::vector<Vector3>& points) const;

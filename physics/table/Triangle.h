@@ -1,20 +1,28 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
+
+class Transform;
 
 namespace Billiard {
 
-// One piece of the table's triangulation, in the X-Z plane.
+// One piece of a triangulation, in the X-Z plane. Made from three points, or from three corner
+// objects whose points (each moved by `offSet` along its object's own up axis) are taken on
+// first use.
 class Triangle {
 public:
     Triangle() = default;
     Triangle(Vector3 a, Vector3 b, Vector3 c);
+    Triangle(Transform* pa, Transform* pb, Transform* pc);
 
+    Ref<Transform> pa, pb, pc;
     float offSet = 0.14f;
 
-    const Vector3& a() const { return a_; }
-    const Vector3& b() const { return b_; }
-    const Vector3& c() const { return c_; }
+    // Without all three corner objects, a triangle made from them stays at the origin.
+    const Vector3& a() const;
+    const Vector3& b() const;
+    const Vector3& c() const;
 
     // Strictly inside: a point on an edge or a corner is not.
     bool ContainPoint(Vector3 p) const;
@@ -24,7 +32,10 @@ public:
     Vector3 GetRandomInsidePos() const;
 
 private:
-    Vector3 a_, b_, c_;
+    void Compute() const;
+
+    mutable Vector3 a_, b_, c_;
+    mutable bool inited_ = false;
 };
 
 }  // namespace Billiard

@@ -172,3 +172,21 @@ TEST_F(TableTest, StartFindsCushionAndBoundaryAndInitialiseLogsItsSteps) {
     EXPECT_NE(table->whiteLine.get(), first);
     Table::lineTemplates() = {};
 }
+
+TEST_F(TableTest, TrianglesOfCornerObjectsTakeTheirPointsOnFirstUse) {
+    Transform* a = Make("a", P(0, 0))->transform();
+    Transform* b = Make("b", P(2, 0))->transform();
+    Transform* c = Make("c", P(0, 2))->transform();
+    // Corner c's up axis is tilted onto +X: its point moves along +X.
+    c->SetRotation(Quaternion::Euler(0, 0, -90));
+    Triangle t(a, b, c);
+    c->SetPosition(P(0, 1));  // before first use: the new place counts
+    EXPECT_EQ(t.a(), Vector3(0, t.offSet, 0));
+    EXPECT_EQ(t.c(), P(t.offSet, 1));
+    c->SetPosition(P(0, 5));  // after: the points stay
+    EXPECT_EQ(t.c(), P(t.offSet, 1));
+
+    Triangle missing(a, nullptr, c);
+    EXPECT_EQ(missing.a(), Vector3::zero);
+    EXPECT_EQ(missing.GetArea(), 0.0f);
+}
