@@ -7,8 +7,14 @@
 #include <memory>
 
 std::string UIPanelAttribute::fullPath() const {
-    std::string path = "UI/" + panelDirectory + "/" + panelName;
-    for (size_t at = path.find("//"); at != std::string::npos; at = path.find("//")) path.replace(at, 2, "/");
+    // One pass over "//", as a plain replace does: "///" becomes "//".
+    const std::string joined = "UI/" + panelDirectory + "/" + panelName;
+    std::string path;
+    path.reserve(joined.size());
+    for (size_t i = 0; i < joined.size(); ++i) {
+        path.push_back(joined[i]);
+        if (joined[i] == '/' && i + 1 < joined.size() && joined[i + 1] == '/') ++i;
+    }
     return path;
 }
 
