@@ -273,6 +273,27 @@ TEST_F(RenderSceneTest, ColliderGizmosOutlineCollidersOnlyWhenSwitchedOn) {
     EXPECT_FALSE(ColliderGizmos::visible());
 }
 
+TEST_F(RenderSceneTest, RuntimeRibbonIsDrawnAsItIsAtEachFrame) {
+    // The aiming ribbon's layout: per segment start-, start+, end-, end+, sides along up x dir.
+    auto ribbon = std::make_shared<Mesh>();
+    auto build = [&](float z) {
+        ribbon->Clear();
+        ribbon->vertices = {{-0.5f, 0, z + 0.03f}, {-0.5f, 0, z - 0.03f}, {0.5f, 0, z + 0.03f}, {0.5f, 0, z - 0.03f}};
+        ribbon->uv = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+        ribbon->triangles = {0, 3, 1, 0, 2, 3};
+    };
+    build(0.3f);
+    Model("cLine", ribbon, Vector3(0, 0.001f, 0), Color(1, 1, 0), "Unlit");
+    SDL_Surface* first = Frame();
+    EXPECT_GT(At(first, Vector3(0.2f, 0, 0.3f)).g, 200);
+    build(-0.3f);
+    SDL_Surface* second = Frame();
+    EXPECT_EQ(At(second, Vector3(0.2f, 0, 0.3f)).g, 26);
+    EXPECT_GT(At(second, Vector3(0.2f, 0, -0.3f)).g, 200);
+    SDL_FreeSurface(first);
+    SDL_FreeSurface(second);
+}
+
 TEST_F(RenderSceneTest, ScreenPassesDrawBetweenCamerasByDepth) {
     Model("Ball", MeshPrimitives::Sphere(0.2f, 24, 12), Vector3::zero, Color(0, 0, 1));
     int drawnAt = -1;
