@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "balls/Ball.h"
+#include "engine/core/Transform.h"
+#include "physics/pockets/BlackHole.h"
+#include "tests/game/support/ShotFixture.h"
+
+using namespace Billiard;
+
+namespace {
+
+class Registry : public ShotTest {
+protected:
+    void SetUp() override {
+        ShotTest::SetUp();
+        Load("ClassicTable");
+    }
+
+    bool Listed(const Ball* ball) const {
+        for (const Ref<Ball>& b : registry()->balls) {
+            if (b.get() == ball) return true;
+        }
+        return false;
+    }
+
+    // A black hole opened on the table during play (the black-hole ball makes one).
+    BlackHole* OpenBlackHole(Vector3 at, float radius) {
+        GameObject* go = GameObject::Create("BlackHole", scene.table()->transform());
+        go->transform()->SetPosition(at);
+        BlackHole* hole = go->AddComponent<BlackHole>();
+        Frame();
+        hole->radius = radius;
+        registry()->AddHole(hole);
+        return hole;
+    }
+};
+
+}  // namespace
+
+TEST_F(Registry, InitializeListsTheLevel) {
+    scene.AddBall(3, Vector3(0.3f, 0, 0));
+    scene.AddBall(0, Vector3(-0.5f, 0, 0));
+    scene.AddBall(1, Vector3(0.5f, 0, 0.2f));
+    Ball* inactive = scene.AddBall(2, Vector3(0.5f, 0, -0.2f));
+    inactive->gameObject()->SetActive(false);
+    scene.Start();
+
+    std::vector<int> numbers;
+    for (const Ref<Ball>& b : registry()->balls) numbers.push_back(b->number);
+    EXPECT_EQ(numbers, (std::vector<int>{0, 1, 3})) << "active balls, by number";
+    EXPECT_EQ(registry()->targetBallCount, 2);
+    EXPECT_EQ(registry()->normalBallNameLists, (std::vector<std::string>{"Ball1", "Ball3"}));
+    ASSERT_TRUE(registry()->whiteBall);
+    EXPECT_EQ(registry()->whiteBall->number, 0);
+    EXPECT_EQ(registry()->table.get(), scene.table());
+    EXPECT_EQ(registry()->RootNode(), scene.root());
+    EXPECT_EQ(registry()->holes->size(), 6u);
+    EXPECT_FALSE(registry()->walls.empty());
+    EXPECT_EQ(events->ballsAdded, 3);
+    EXPECT_TRUE(log.errors().empty());
+}
+
+TEST_F(Registry, MissingCueBallOrTableIsLoggedAndTheLevelStillStarts) {
+    scene.AddBall(1, Vector3(0.5f, 0, 0));
+    registry()->Initialize();
+    EXPECT_TRUE(log.AnyContains("White Ball not find"));
+
+    log.Clear();
+    Object::DestroyImmediate(scene.table()->gameObject());
+    registry()->Initialize();
+    EXPECT_TRUE(log.AnyContains("SceneObjectManager Table is null"));
+    EXPECT_EQ(registry()->balls.size(), 1u);
+}
+
+TEST_F(Registry, AddingAListedBallAgainKeepsOneEntryButAnnouncesIt) {
+    Ball* ball = scene.AddBall(1, Vector3(0.5f, 0, 0));
+    scene.Start();
+    const int before = events->ballsAdded;
+    registry()->AddBall(ball);
+    EXPECT_EQ(registry()->balls.size(), 1u);
+    EXPECT_EQ(events->ballsAdded, before + 1);
+}
+
+TEST_F(Registry, RemoveBallAtOnceOrAtTheNextRoundCheck) {
+    Ball* now = scene.AddBall(1, Vector3(0.5f, 0, 0));
+    Ball* later = scene.AddBall(2, Vector3(0.5f, 0, 0.3f));
+    scene.AddBall(0, Vector3(-0.5f, 0, 0));
+    scene.Start();
+    registry()->RemoveBall(now, true);
+    EXPECT_FALSE(Listed(now));
+    registry()->RemoveBall(later, false);
+    EXPECT_TRUE(Listed(later));
+    EXPECT_TRUE(later->waitRemove);
+    registry()->CheckRoundComplete();
+    EXPECT_FALSE(Listed(later));
+}
+
+// Balls lying over a black hole that opens under them fall in, once; a ball already out of play
+// (in a pocket) is neither taken nor booked a second time.
+TEST_F(Registry, BlackHoleOpeningTakesTheBallsOverIt) {
+    struct Case {
+        const char* name;
+        float distance;
+        bool alreadyInHole;
+        bool fallsIn;
+    } cases[] = {
+        {"near_centre", 0.02f, false, true},
+        {"inside_the_margin", 0.069f, false, true},
+        {"outside_the_margin", 0.075f, false, false},
+        {"already_pocketed", 0.02f, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineLoop::Reset();
+        Load("ClassicTable");
+        Ball* ball = scene.AddBall(5, Vector3(0.2f + c.distance, 0, 0));
+        scene.AddBall(0, Vector3(-0.5f, 0, 0));
+        scene.Start();
+        ball->inHole = c.alreadyInHole;
+        GlobalValue::TargetBallDropInBlackHole = false;
+        OpenBlackHole(Vector3(0.2f, 0, 0), 0.08f);
+        registry()->DetectDropInBlackHoleOpen(registry()->holes->back().get());
+        EXPECT_EQ(GlobalValue::TargetBallDropInBlackHole, c.fallsIn);
+        EXPECT_EQ(ball->IsPocketed(), c.fallsIn);
+    }
+}
+
+// Reopening closed pockets lets the balls over them fall in and be booked.
+TEST_F(Registry, ReopenedPocketTakesTheBallOverIt) {
+    scene.Start();
+    Hole* pocket = registry()->GetOpenedHoles(HoleType::Normal).front();
+    Ball* ball = scene.AddBall(1, At(pocket) + Inward(pocket) * 0.01f);
+    scene.AddBall(0, Vector3(-0.5f, 0, 0));
+    scene.Start();
+    registry()->CloseHoleBySoild(pocket, nullptr);
+    EXPECT_EQ(registry()->GetOpenedHoles(HoleType::Normal).size(), 5u);
+    EXPECT_EQ(registry()->DetectDropInHole(ball), nullptr) << "a closed pocket takes nothing";
+    registry()->OpenAllHoleBySoild();
+    EXPECT_TRUE(pocket->isOpen);
+    EXPECT_TRUE(ball->inHole);
+    EXPECT_EQ(events->ballsEntered, 1);
+    EXPECT_EQ(registry()->DetectDropInHole(ball), nullptr) << "a ball in a pocket is not taken again";
+}
+
+TEST_F(Registry, RevivingRemovesTheBlackHoles) {
+    scene.AddBall(0, Vector3(-0.5f, 0, 0));
+    scene.Start();
+    OpenBlackHole(Vector3(0.2f, 0, 0), 0.08f);
+    ASSERT_EQ(registry()->holes->size(), 7u);
+    registry()->RemoveBlackHole();
+    EXPECT_EQ(registry()->holes->size(), 6u);
+    for (const Ref<Hole>& hole : *registry()->holes) EXPECT_EQ(hole->type, HoleType::Normal);
+}
+
+TEST_F(Registry, LookupsOverTheBalls) {
+    Ball* cue = scene.AddBall(0, Vector3(-0.5f, 0, 0));
+    Ball* one = scene.AddBall(1, Vector3(0.1f, 0, 0));
+    Ball* two = scene.AddBall(2, Vector3(0.6f, 0, 0));
+    scene.Start();
+    EXPECT_EQ(registry()->GetNormalBallByNumber(2), two);
+    EXPECT_EQ(registry()->GetNormalBallByNumber(7), nullptr);
+    EXPECT_EQ(registry()->GetAllCanCleanBallByProp(), (std::vector<Ball*>{one, two}));
+    // The nearest ball of a type, but never one within two radii of the point.
+    EXPECT_EQ(registry()->GetNearestNormalBall(Vector3(0.12f, 0, 0), BallType::Normal), two);
+    EXPECT_EQ(registry()->GetNearestNormalBall(Vector3(0.0f, 0, 0), BallType::Normal), one);
+    EXPECT_EQ(registry()->GetNearestNormalBall(Vector3(0.0f, 0, 0), BallType::White), cue);
+    one->gameObject()->SetActive(false);
+    EXPECT_EQ(registry()->GetAllNormalBalls(), (std::vector<Ball*>{two}));
+    EXPECT_EQ(registry()->GetNormalBallInScene().size(), 2u) << "in any state";
+}
+
+// A cleared level parks the table and takes the balls out at once, so a level rebuilt in the
+// same frame never finds the old ones.
+TEST_F(Registry, ClearSceneParksTheTableAndDropsTheBalls) {
+    Ball* ball = scene.AddBall(1, Vector3(0.5f, 0, 0));
+    scene.AddBall(0, Vector3(-0.5f, 0, 0));
+    scene.Start();
+    registry()->ClearScene();
+    EXPECT_FALSE(scene.table()->gameObject()->activeSelf());
+    EXPECT_FALSE(ball->gameObject()->activeInHierarchy());
+    scene.table()->gameObject()->SetActive(true);
+    registry()->Initialize();
+    EXPECT_TRUE(registry()->balls.empty());
+    Frame();
+    EXPECT_TRUE(registry()->balls.empty());
+}
