@@ -123,6 +123,7 @@ double FirstSteeperThan(const Poly& p, double a, double b, double slope, const d
 
 double EarliestEntryTime(const std::array<double, 5>& coefficients, double lo, double hi, double immediateSlope) {
     const Poly p{coefficients[0], coefficients[1], coefficients[2], coefficients[3], coefficients[4]};
+    ++SolverStats::contactPolynomials;
     if (!(hi > lo)) return kInfinity;
 
     const double atStart = p.Value(lo);

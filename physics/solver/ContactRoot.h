@@ -5,9 +5,10 @@
 
 namespace Billiard {
 
-// Counts the contact polynomials that needed a real root search (the cheap bound did not
-// rule them out); benchmarks report it per break.
+// Counts for the benchmarks: contact polynomials asked about, and those that needed a real root
+// search because the cheap bound did not rule them out.
 struct SolverStats {
+    static inline std::uint64_t contactPolynomials = 0;
     static inline std::uint64_t quarticSolves = 0;
 };
 

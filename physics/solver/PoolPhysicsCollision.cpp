@@ -13,8 +13,7 @@ namespace {
 // this share of its relative speed, and faster than an absolute floor: the response leaves
 // rounding-level approach speeds behind, and hitting those again would bounce the pair back
 // and forth at zero time; a cluster of resting balls nudged at micrometres per second would
-// otherwise cascade into endless micro-collisions. Closing slower than the floor deepens an
-// overlap by at most floor^2 / (2 u_r g), far below a micrometre, before friction stops it.
+// otherwise cascade into endless micro-collisions within one fixed step.
 constexpr double kImmediateApproachShare = 1e-6;
 constexpr double kImmediateApproachFloor = 1e-5;  // m/s
 

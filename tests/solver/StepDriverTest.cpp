@@ -158,3 +158,28 @@ TEST(StepDriver, BreakEventLogIsDeterministic) {
     // Recorded from this break; the same in every build type (-ffp-contract=off everywhere).
     EXPECT_EQ(hash.value, 5931145068910643963ull) << "events " << driver.events();
 }
+
+TEST(CushionQuery, FollowsTheLawWhereItTurnsBack) {
+    // Just off the right cushion and moving away slowly: the sliding law stops within the
+    // look-ahead and runs back. A chord from now to the position after the look-ahead ends
+    // beyond the cushion line and would report a contact at once, behind the ball; the contact
+    // only comes once the law has carried the ball back to the line.
+    const Scenarios::Table table = Scenarios::StandardTable();
+    const Billiard::PhysicsConstants k = Scenarios::GameConstants();
+    const float line = table.halfWidth - table.ballRadius;
+    PhysicsBall ball = Scenarios::BallAt(line, 0.3f);
+    ball.m_rvw[1] = Vector3(-0.0183f, 0, 0);
+    ball.m_state = BallState::Sliding;
+    const auto contact = table.CushionContact(ball, k);
+    ASSERT_TRUE(contact.has_value());
+    const float stop = 0.0183f / (k.u_s * k.g);
+    EXPECT_NEAR(contact->time, 2.0f * stop, 1e-4f);
+    EXPECT_NEAR(contact->point.x, line, 1e-6f);
+
+    // Heading into the cushion: the ordinary forward contact.
+    ball.m_rvw[0].x = line - 0.01f;
+    ball.m_rvw[1] = Vector3(1.0f, 0, 0);
+    const auto ahead = table.CushionContact(ball, k);
+    ASSERT_TRUE(ahead.has_value());
+    EXPECT_NEAR(ahead->time, 0.01f, 1e-4f);
+}
