@@ -1,8 +1,6 @@
 #include "physics/table/CushionQuery.h"
 
-#include "balls/Ball.h"
 #include "physics/solver/MathUtil.h"
-#include "physics/table/Table.h"
 
 namespace Billiard {
 
@@ -37,12 +35,6 @@ std::optional<CollisionInfo> CircleWallCollisionByTable(const PhysicsBall& ball,
         return info;
     }
     return std::nullopt;
-}
-
-std::optional<CollisionInfo> CircleWallCollisionByTable(const Ball& ball, const Table& table, const PhysicsConstants& k,
-                                                        float t) {
-    if (!table.tableUtil) return std::nullopt;
-    return CircleWallCollisionByTable(ball, ball.insideTable, *table.tableUtil, k, t);
 }
 
 }  // namespace Billiard

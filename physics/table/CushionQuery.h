@@ -9,9 +9,6 @@
 
 namespace Billiard {
 
-class Ball;
-class Table;
-
 // How far ahead the cushion query looks, in seconds.
 inline constexpr float kCushionLookAhead = 0.02f;
 
@@ -23,9 +20,6 @@ inline constexpr float kCushionLookAhead = 0.02f;
 // not make.
 std::optional<CollisionInfo> CircleWallCollisionByTable(const PhysicsBall& ball, bool insideTable,
                                                         const TableUtil& table, const PhysicsConstants& k,
-                                                        float t = kCushionLookAhead);
-// The same for a game ball on a game table (none without the table's boundary data).
-std::optional<CollisionInfo> CircleWallCollisionByTable(const Ball& ball, const Table& table, const PhysicsConstants& k,
                                                         float t = kCushionLookAhead);
 
 }  // namespace Billiard
