@@ -1,6 +1,8 @@
 #include "engine/render/Mesh.h"
 
+#include <charconv>
 #include <fstream>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -51,7 +53,49 @@ bool ReadFloats(const nlohmann::json& item, float* out, size_t count) {
     return true;
 }
 
+nlohmann::json Number(float f) {
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
+    return std::stod(std::string(buf, end));
+}
+
+nlohmann::json Numbers(std::initializer_list<float> fs) {
+    nlohmann::json a = nlohmann::json::array();
+    for (float f : fs) a.push_back(Number(f));
+    return a;
+}
+
+bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+// Reading normalises normals, which can swap two neighbouring floats back and forth; then the
+// other one of the pair is written, so a mesh read and written again stays as it is.
+Vector3 NormalToWrite(Vector3 n) {
+    if (Same(n.normalized(), n)) return n;
+    const Vector3 m = n.normalized();
+    return Same(m.normalized(), n) ? m : n;
+}
+
 }  // namespace
+
+nlohmann::json Mesh::ToJson() const {
+    nlohmann::json j;
+    j["name"] = name;
+    nlohmann::json v = nlohmann::json::array(), n = nlohmann::json::array(), t = nlohmann::json::array(),
+                   c = nlohmann::json::array();
+    for (Vector3 p : vertices) v.push_back(Numbers({p.x, p.y, p.z}));
+    for (Vector3 p : normals) {
+        p = NormalToWrite(p);
+        n.push_back(Numbers({p.x, p.y, p.z}));
+    }
+    for (Vector2 p : uv) t.push_back(Numbers({p.x, p.y}));
+    for (Color k : colors) c.push_back(Numbers({k.r, k.g, k.b, k.a}));
+    j["vertices"] = v;
+    j["triangles"] = triangles;
+    if (!normals.empty()) j["normals"] = n;
+    if (!uv.empty()) j["uv"] = t;
+    if (!colors.empty()) j["colors"] = c;
+    return j;
+}
 
 std::shared_ptr<Mesh> Mesh::FromJson(const nlohmann::json& j) {
     auto fail = [&](const std::string& why) -> std::shared_ptr<Mesh> {

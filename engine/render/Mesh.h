@@ -35,4 +35,7 @@ public:
     static std::shared_ptr<Mesh> FromJson(const nlohmann::json& j);
     static std::shared_ptr<Mesh> FromJsonText(const std::string& text);
     static std::shared_ptr<Mesh> LoadJsonFile(const std::string& path);
+    // The same format, written so that FromJson reads back exactly this mesh: floats as their
+    // shortest exact text, normals chosen to survive the normalisation on reading.
+    nlohmann::json ToJson() const;
 };

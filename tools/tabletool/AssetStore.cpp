@@ -10,43 +10,11 @@
 #include "engine/render/MeshAsset.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/AtomicFile.h"
-#include "tools/tabletool/JsonNumbers.h"
 #include "tools/tabletool/PrefabWriter.h"
 
 namespace tabletool {
 
 namespace {
-
-bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-
-// The text to write for a normal so that reading it (which normalises) gives this normal back,
-// and a mesh read and written again stays as it is. Normalising can swap two neighbouring
-// floats back and forth; then the other one of the pair is written.
-Vector3 NormalToWrite(Vector3 n) {
-    if (Same(n.normalized(), n)) return n;
-    const Vector3 m = n.normalized();
-    return Same(m.normalized(), n) ? m : n;
-}
-
-nlohmann::json MeshJson(const Mesh& m) {
-    nlohmann::json j;
-    j["name"] = m.name;
-    nlohmann::json v = nlohmann::json::array(), n = nlohmann::json::array(), uv = nlohmann::json::array(),
-                   c = nlohmann::json::array();
-    for (Vector3 p : m.vertices) v.push_back(Numbers({p.x, p.y, p.z}));
-    for (Vector3 p : m.normals) {
-        p = NormalToWrite(p);
-        n.push_back(Numbers({p.x, p.y, p.z}));
-    }
-    for (Vector2 p : m.uv) uv.push_back(Numbers({p.x, p.y}));
-    for (Color k : m.colors) c.push_back(Numbers({k.r, k.g, k.b, k.a}));
-    j["vertices"] = v;
-    j["triangles"] = m.triangles;
-    if (!m.normals.empty()) j["normals"] = n;
-    if (!m.uv.empty()) j["uv"] = uv;
-    if (!m.colors.empty()) j["colors"] = c;
-    return j;
-}
 
 // Assets loaded by path are written as that path.
 template <class T>
@@ -140,7 +108,7 @@ bool AssetStore::SaveTable(const GameObject& table, const std::string& path) con
             ok = false;
             continue;
         }
-        for (const std::string& root : Roots()) ok = WriteText(root + "/" + it->second + ".json", MeshJson(*f->mesh).dump() + "\n") && ok;
+        for (const std::string& root : Roots()) ok = WriteText(root + "/" + it->second + ".json", f->mesh->ToJson().dump() + "\n") && ok;
     }
     const std::string text = PrefabWriter::Write(table).dump(1) + "\n";
     for (const std::string& root : Roots()) ok = WriteText(root + "/" + path + ".prefab.json", text) && ok;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/Debug.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshPrimitives.h"
@@ -84,6 +86,36 @@ TEST(Mesh, JsonModelsLoadAndBadOnesAreRejectedWithALogLine) {
     Debug::RemoveLogCallback(id);
     Debug::SetEchoToStderr(true);
     EXPECT_EQ(errors, (int)std::size(bad) + 1);
+}
+
+TEST(Mesh, JsonWrittenReadsBackAsTheSameMesh) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<Mesh> mesh;
+    } cases[] = {{"sphere", MeshPrimitives::Sphere(0.043f, 24, 12)},
+                 {"tapered", MeshPrimitives::TaperedCylinder(0.0093f, 0.0215f, 1.53f, 20)},
+                 {"quad", MeshPrimitives::Quad(1, 1)}};
+    cases[2].mesh->colors.assign(cases[2].mesh->vertices.size(), Color(0.1f, 0.2f, 0.3f, 0.4f));
+    for (const Case& c : cases) {
+        c.mesh->name = c.name;
+        auto back = Mesh::FromJson(c.mesh->ToJson());
+        ASSERT_NE(back, nullptr) << c.name;
+        EXPECT_EQ(back->name, c.name);
+        // Exactly, not within the vectors' own equality tolerance.
+        ASSERT_EQ(back->vertices.size(), c.mesh->vertices.size()) << c.name;
+        for (size_t i = 0; i < back->vertices.size(); ++i) {
+            const Vector3 a = back->vertices[i], b = c.mesh->vertices[i];
+            EXPECT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z) << c.name << " vertex " << i;
+        }
+        ASSERT_EQ(back->uv.size(), c.mesh->uv.size()) << c.name;
+        for (size_t i = 0; i < back->uv.size(); ++i)
+            EXPECT_TRUE(back->uv[i].x == c.mesh->uv[i].x && back->uv[i].y == c.mesh->uv[i].y) << c.name << " uv " << i;
+        EXPECT_EQ(back->triangles, c.mesh->triangles) << c.name;
+        EXPECT_EQ(back->colors, c.mesh->colors) << c.name;
+        // Reading normalises the normals, so they come back as the same directions.
+        for (size_t i = 0; i < back->normals.size(); ++i)
+            EXPECT_LT(Vector3::Distance(back->normals[i], c.mesh->normals[i]), 1e-6f) << c.name;
+    }
 }
 
 TEST(TextureTiling, TiledTrianglesSplitIntoPiecesInsideOneTileCoveringTheSameArea) {
