@@ -25,21 +25,6 @@ constexpr float kHalfLength = 1.1f, kHalfWidth = 0.55f;  // the cloth inside the
 constexpr float kCushion = 0.035f, kRail = 0.13f;
 const Vector3 kLightDirection = Vector3(0.45f, -1.0f, -0.35f).normalized();
 
-struct BallLook {
-    Color color;
-    bool striped;
-};
-
-// The usual set: 1-7 solids, 8 black, 9-15 the same colours striped.
-BallLook LookOf(int number) {
-    static const Color colours[8] = {
-        {0.95f, 0.95f, 0.90f}, {0.98f, 0.78f, 0.10f}, {0.10f, 0.25f, 0.75f}, {0.85f, 0.12f, 0.12f},
-        {0.40f, 0.15f, 0.55f}, {0.98f, 0.45f, 0.08f}, {0.08f, 0.50f, 0.25f}, {0.55f, 0.12f, 0.10f}};
-    if (number == 8) return {Color(0.06f, 0.06f, 0.07f), false};
-    if (number == 0) return {colours[0], false};
-    return {colours[number > 8 ? number - 8 : number], number > 8};
-}
-
 std::shared_ptr<Material> MakeMaterial(const char* shader, Color color, std::shared_ptr<Sprite> texture = nullptr) {
     auto m = std::make_shared<Material>();
     m->shader = shader;
@@ -162,8 +147,7 @@ GameObject* BuildBall(int number, Vector3 position, Vector3 spin, std::vector<Ga
 
     GameObject* ball = GameObject::Create("Ball" + std::to_string(number));
     ball->transform()->SetPosition(position);
-    const BallLook look = LookOf(number);
-    auto material = MakeMaterial("Standard", Color::white, DemoTextures::Ball(number, look.color, look.striped, font));
+    auto material = MakeMaterial("Standard", Color::white, DemoTextures::Ball(number, font));
     material->SetColor("_SpecColor", Color(0.75f, 0.75f, 0.72f));
     material->SetFloat("_Shininess", 70);
     GameObject* model = MeshObject("Model", sphere, material, ball->transform());

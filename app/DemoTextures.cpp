@@ -67,9 +67,26 @@ float GlyphCoverage(SDL_Surface* glyph, float gx, float gy) {
                        ty);
 }
 
+struct BallLook {
+    Color color;
+    bool striped;
+};
+
+BallLook LookOf(int number) {
+    static const Color colours[8] = {
+        {0.95f, 0.95f, 0.90f}, {0.98f, 0.78f, 0.10f}, {0.10f, 0.25f, 0.75f}, {0.85f, 0.12f, 0.12f},
+        {0.40f, 0.15f, 0.55f}, {0.98f, 0.45f, 0.08f}, {0.08f, 0.50f, 0.25f}, {0.55f, 0.12f, 0.10f}};
+    if (number == 8) return {Color(0.06f, 0.06f, 0.07f), false};
+    if (number <= 0 || number > 15) return {colours[0], false};
+    return {colours[number > 8 ? number - 8 : number], number > 8};
+}
+
 }  // namespace
 
-std::shared_ptr<Sprite> Ball(int number, Color color, bool striped, TTF_Font* font) {
+std::shared_ptr<Sprite> Ball(int number, TTF_Font* font) {
+    const BallLook look = LookOf(number);
+    const Color color = look.color;
+    const bool striped = look.striped;
     const int w = 512, h = 256;
     Canvas tex(w, h);
     const Color ivory(0.96f, 0.95f, 0.90f), ink(0.08f, 0.08f, 0.10f), spot(0.80f, 0.08f, 0.10f);

@@ -10,9 +10,10 @@ typedef struct _TTF_Font TTF_Font;
 // their number discs sit on the equator at +Z and -Z of the model.
 namespace DemoTextures {
 
-// A solid or striped numbered ball; number 0 is the cue ball (white with red spots so its spin
-// shows). `font` may be null: the disc is then left blank.
-std::shared_ptr<Sprite> Ball(int number, Color color, bool striped, TTF_Font* font);
+// The ball of that number in the usual set: 1-7 solids, 8 black, 9-15 the same colours striped,
+// 0 the cue ball (white with red spots so its spin shows). `font` may be null: the number discs
+// are then left blank. The shipped ball textures are painted with this (tools/balltool).
+std::shared_ptr<Sprite> Ball(int number, TTF_Font* font);
 std::shared_ptr<Sprite> Cloth(int width, int height);
 // Grain along u, or along v with `grainAlongV`.
 std::shared_ptr<Sprite> Wood(int width, int height, Color light, Color dark, bool grainAlongV = false);

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+
+#include "balls/Ball.h"
+#include "balls/WhiteBall.h"
+#include "engine/assets/Prefab.h"
+#include "engine/core/LayerMask.h"
+#include "engine/query/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "tests/game/support/SceneFixture.h"
+
+using namespace Billiard;
+
+namespace {
+
+// The colour of the texture at (u, v), both in [0, 1), v from the bottom row.
+Color TexelAt(const Sprite& sprite, float u, float v) {
+    SDL_Surface* s = sprite.surface();
+    const int x = static_cast<int>(u * s->w), y = s->h - 1 - static_cast<int>(v * s->h);
+    Uint8 r, g, b, a;
+    SDL_LockSurface(s);
+    const Uint32 pixel = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
+    SDL_UnlockSurface(s);
+    SDL_GetRGBA(pixel, s->format, &r, &g, &b, &a);
+    return Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
+}
+
+float ColourDistance(Color a, Color b) { return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b); }
+
+class BallAssetsTest : public SceneTest {
+protected:
+    Ball* Spawn(int number, Vector3 at = {}) {
+        std::shared_ptr<GameObject> prefab = Resources::Load<GameObject>("Balls/Ball" + std::to_string(number));
+        if (!prefab) return nullptr;
+        GameObject* go = GameObject::Instantiate(prefab.get());
+        go->transform()->SetPosition(at);
+        return go->GetComponent<Ball>();
+    }
+    static std::shared_ptr<Sprite> TextureOf(Ball* ball) {
+        auto* renderer = ball->ballModel->GetComponentInChildren<MeshRenderer>();
+        return renderer && renderer->sharedMaterial() ? renderer->sharedMaterial()->mainTexture() : nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(BallAssetsTest, EveryBallPrefabIsAWorkingBallOfItsNumber) {
+    for (int n = 0; n < 16; ++n) {
+        Ball* ball = Spawn(n, Vector3(0.1f * n - 0.8f, 0.2f, 0.3f));
+        ASSERT_NE(ball, nullptr) << n;
+        EXPECT_EQ(ball->number, n);
+        EXPECT_EQ(ball->type, n == 0 ? BallType::White : BallType::Normal) << n;
+        EXPECT_EQ(dynamic_cast<WhiteBall*>(ball) != nullptr, n == 0) << n;
+        EXPECT_EQ(ball->blockType, BlockBallType::None) << n;
+        ASSERT_TRUE(ball->ballModel) << n;
+        ASSERT_TRUE(ball->ballShadow) << n;
+        EXPECT_TRUE(ball->ballModel->IsChildOf(ball->transform())) << "the clone's own model: " << n;
+        EXPECT_TRUE(ball->ballShadow->IsChildOf(ball->transform())) << n;
+        auto texture = TextureOf(ball);
+        ASSERT_NE(texture, nullptr) << n;
+        EXPECT_GE(texture->width(), 128) << n;
+        ASSERT_NE(ball->ballShadow->GetComponent<MeshRenderer>(), nullptr) << n;
+        EXPECT_NE(ball->ballShadow->GetComponent<MeshRenderer>()->sharedMaterial()->mainTexture(), nullptr) << n;
+    }
+    Frame();
+    for (Ball* ball : GameObject::FindObjectsOfType<Ball>()) {
+        EXPECT_EQ(ball->position().y, 0) << ball->number;
+        EXPECT_EQ(ball->gameObject()->layer(), LayerMask::NameToLayer("Ball")) << ball->number;
+        EXPECT_FLOAT_EQ(ball->GetComponent<SphereCollider>()->radius, ball->radius) << ball->number;
+        EXPECT_FLOAT_EQ(ball->ballShadow->position().y, 0.001f) << ball->number;
+    }
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+}
+
+// The usual set: 1-7 solids in seven colours, 8 black, 9-15 stripes of the same colours with white
+// poles, and a white cue ball.
+TEST_F(BallAssetsTest, NumberedBallsAreTheClassicSolidsAndStripes) {
+    Color equator[16], pole[16];
+    for (int n = 0; n < 16; ++n) {
+        Ball* ball = Spawn(n);
+        ASSERT_NE(ball, nullptr) << n;
+        auto texture = TextureOf(ball);
+        ASSERT_NE(texture, nullptr) << n;
+        // u = 0 is the sphere's +X, a quarter turn from either number disc; the cue ball's spots
+        // sit on the axes, so it is read half-way between two of them.
+        equator[n] = TexelAt(*texture, n == 0 ? 0.125f : 0.0f, 0.5f);
+        pole[n] = TexelAt(*texture, 0.5f, 0.02f);
+    }
+    const Color white(0.95f, 0.95f, 0.9f);
+    EXPECT_LT(ColourDistance(equator[0], white), 0.2f);
+    EXPECT_LT(equator[8].r + equator[8].g + equator[8].b, 0.5f) << "the 8 is black";
+    for (int n = 1; n <= 15; ++n) {
+        const bool striped = n > 8;
+        EXPECT_EQ(ColourDistance(pole[n], white) < 0.2f, striped) << n;
+        EXPECT_GT(ColourDistance(equator[n], white), 0.3f) << "coloured round the middle: " << n;
+        if (striped) {
+            EXPECT_LT(ColourDistance(equator[n], equator[n - 8]), 0.05f) << n;
+        }
+        for (int m = 1; m < n && m <= 8; ++m) {
+            if (m == n - 8) continue;
+            EXPECT_GT(ColourDistance(equator[n], equator[m]), 0.15f) << n << " vs " << m;
+        }
+    }
+}
