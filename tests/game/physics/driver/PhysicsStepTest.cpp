@@ -4,6 +4,7 @@
 
 #include "balls/Ball.h"
 #include "engine/core/Transform.h"
+#include "engine/random/Random.h"
 #include "framework/config/ConfigManager.h"
 #include "physics/tuning/PhysicsTuning.h"
 #include "physics/solver/PoolPhysics.h"
@@ -57,8 +58,19 @@ TEST_P(ShippedTableShot, PottedCueBallStaysRegisteredAndCostsTwoSteps) {
     Ball* cue = scene.AddBall(0, At(pocket) + in * 0.4f);
     scene.Start();
     // A target off the cue ball's way keeps the level open; the level then starts again with it.
-    const std::optional<Vector3> free = registry()->GetRandomValidBallPos();
-    ASSERT_TRUE(free);
+    // Seeded, and clear of the cue ball's run into the pocket, so the shot never meets it.
+    Random::InitState(1234);
+    const Vector3 from = At(pocket) + in * 0.4f;
+    const Vector3 to = At(pocket);
+    auto clearOfRun = [&](const Vector3& p) {
+        const Vector3 run = to - from;
+        const float t = Mathf::Clamp01(Vector3::Dot(p - from, run) / run.sqrMagnitude());
+        return Vector3::Distance(p, from + run * t) > 0.2f;
+    };
+    std::optional<Vector3> free;
+    for (int tries = 0; tries < 100 && !(free && clearOfRun(*free)); ++tries)
+        free = registry()->GetRandomValidBallPos();
+    ASSERT_TRUE(free && clearOfRun(*free));
     scene.AddBall(1, *free);
     scene.Start();
 
