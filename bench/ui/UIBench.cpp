@@ -1,7 +1,7 @@
-// One UI frame of the demo screen while its 200-cell list is dragged: the event system (raycast
-// and drag delivery), the scroll rect, the canvas update and the drawing into SDL's software
-// renderer at 1280 x 720. The list is a scroll rect with 200 real cells (the pooled list view
-// would keep only the visible ones).
+// One UI frame of the demo screen while its list of 200 is dragged: the event system (raycast and
+// drag delivery), the scroll rect, the canvas update and the drawing into SDL's software renderer
+// at 1280 x 720. Two lists: a scroll rect holding 200 real cells, and the pooled list view that
+// keeps only the cells in view and refills them as the first visible index changes.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -9,12 +9,41 @@
 #include "engine/time/EngineLoop.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIRenderer.h"
+#include "framework/ui/ListView.h"
 #include "tests/engine/ui/DemoScreen.h"
 
 namespace {
 
-void BM_UIFrameScrollingList(benchmark::State& state) {
+// A list cell that shows its number.
+class BenchCell : public ListViewItemBase {
+    EVENT_LISTENER(BenchCell, ListViewItemBase) {}
+    Ref<Text> label;
+    void OnSetData(const std::any& v) override {
+        if (Text* t = label.get()) t->SetText("Level " + std::to_string(std::any_cast<int>(v) + 1));
+    }
+};
+
+// Turns the demo's list into a pooled list view over 200 numbers: the first cell becomes the
+// template, the rest go.
+void MakePooled(DemoScreen& demo) {
+    RectTransform* templ = demo.cells.front();
+    for (size_t i = 1; i < demo.cells.size(); ++i) Object::DestroyImmediate(demo.cells[i]->gameObject());
+    demo.cells.resize(1);
+    BenchCell* cell = templ->gameObject()->AddComponent<BenchCell>();
+    cell->label = templ->Find("Name")->GetComponent<Text>();
+    templ->SetParent(demo.list->transform(), false);
+    auto* list = demo.list->gameObject()->AddComponent<ListViewSimple>();
+    list->alignment = ListViewBase::Alignment::Left;
+    list->spacing = {0, 8};
+    list->itemTemplate = templ->gameObject();
+    std::vector<int> data(200);
+    for (int i = 0; i < 200; ++i) data[i] = i;
+    list->SetData(data);
+}
+
+void UIFrame(benchmark::State& state, bool pooled) {
     EngineLoop::Reset();
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
@@ -26,6 +55,7 @@ void BM_UIFrameScrollingList(benchmark::State& state) {
     canvasGo->AddComponent<Canvas>();
     canvasGo->AddComponent<GraphicRaycaster>();
     DemoScreen demo = BuildDemoScreen(canvas, 200);
+    if (pooled) MakePooled(demo);
 
     // The pointer holds the list and sweeps up and down over it, 8 px a frame.
     const Vector2 start{940, 200};
@@ -55,7 +85,11 @@ void BM_UIFrameScrollingList(benchmark::State& state) {
     Canvas::SetScreenSizeOverride({0, 0});
     EngineLoop::Reset();
 }
-BENCHMARK(BM_UIFrameScrollingList)->Unit(benchmark::kMillisecond);
+
+void BM_UIFrameScrollRect200Cells(benchmark::State& state) { UIFrame(state, false); }
+void BM_UIFramePooledList200(benchmark::State& state) { UIFrame(state, true); }
+BENCHMARK(BM_UIFrameScrollRect200Cells)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UIFramePooledList200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
