@@ -11,7 +11,11 @@
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/events/EventBus.h"
+#include "flow/game/GameManager.h"
+#include "flow/props/GamePropManager.h"
 #include "framework/config/ConfigManager.h"
+#include "framework/events/EventCatalogue.h"
 #include "framework/extensions/EngineExten.h"
 #include "framework/state/GlobalValue.h"
 #include "physics/geometry/ScreenMath.h"
@@ -89,7 +93,21 @@ bool Ball::ContainPoint(Vector3 point) {
     return dx * dx + dz * dz < radius * radius;
 }
 
-void Ball::OnSelected() {}
+void Ball::OnSelected() {
+    if (!GameManager::Instance()->IsState(GameState::AimBall)) return;
+    Debug::Log(Info() + " selected");
+    switch (GlobalValue::WaitClearBall) {
+        case 1:
+            GamePropManager::Instance()->OnClearBallByProp();
+            CleanByHand();
+            break;
+        case 2:
+            break;
+        default:
+            EventBus::Send(GameEventEnum::SelectBall, this);
+            break;
+    }
+}
 
 std::string Ball::Info() { return "ball " + std::to_string(number); }
 

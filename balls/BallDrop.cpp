@@ -14,7 +14,11 @@
 #include "engine/tween/TransformTweens.h"
 #include "flow/game/GameManager.h"
 #include "flow/scene/SceneObjectManager.h"
+#include "flow/props/GamePropManager.h"
+#include "framework/assets/AssetManager.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/state/GlobalValue.h"
 #include "physics/pockets/Hole.h"
 #include "physics/solver/MathUtil.h"
 
@@ -39,6 +43,12 @@ void Ball::DropInHole(Hole* hole) {
     Debug::Log(name() + " DropInHole");
     RemoveUIView();
     AudioManager::Instance()->PlayInPocketSound(velocity().magnitude());
+    // The last target ball: the count of potted targets is raised only after this returns.
+    if (type == BallType::Normal &&
+        SceneObjectManager::Instance()->targetBallCount == static_cast<int>(GlobalValue::BallEnterList.size()) + 1) {
+        if (const GlobalConfig* config = ConfigManager::Instance()->globalConfig())
+            AudioManager::Instance()->PlaySound(config->soundSetting.LastBallEnter);
+    }
 
     outerhole = hole;
     inHole = true;
@@ -236,19 +246,43 @@ Task<void> Ball::MoveOutScreen(bool destroy) {
     if (destroy && self) Object::Destroy(self->gameObject());
 }
 
+// The clear-ball hand of the game screen is not part of the game yet: the ball flies off alone.
 Task<void> Ball::CleanByHand() {
+    SceneObjectManager::Instance()->RemoveBall(this, true);
     inHole = true;
     Stop();
+    Ref<Ball> self = this;
     co_await MoveOutScreen(true);
+    // The flight destroys the ball at the end of this frame; until then it can still be booked.
+    if (self) {
+        GameManager::Instance()->CheckEnterBall(self.get(), false);
+        self->GetReward();
+    }
+    co_await Delay(500);
+    GamePropManager::Instance()->AfterUseClearBallPropAnimEnd();
 }
 
 Task<void> Ball::DropIntoBlackHoleOnClean() {
+    SceneObjectManager::Instance()->RemoveBall(this, true);
     inHole = true;
     Stop();
+    Ref<Ball> self = this;
+    Ref<GameObject> effect = AssetManager::Instance()->StartLoadEntity("ClearBallHole");
+    if (effect) {
+        effect->transform()->SetParent(transform()->parent());
+        effect->transform()->SetPosition(position());
+    }
     StartCoroutine(_DropInHoleAnim(1.5f));
     co_await Delay(1500);
+    if (self) {
+        GameManager::Instance()->CheckEnterBall(self.get(), false);
+        self->GetReward();
+    }
+    co_await Delay(500);
+    if (effect) Object::Destroy(effect.get());
+    GamePropManager::Instance()->AfterUseClearBallPropAnimEnd();
 }
 
-void Ball::OnCleanByProp() {}
+void Ball::OnCleanByProp() { GameManager::Instance()->CheckEnterBall(this, false); }
 
 }  // namespace Billiard

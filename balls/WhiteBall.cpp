@@ -2,6 +2,11 @@
 
 #include "balls/BallKickArea.h"
 #include "engine/core/GameObject.h"
+#include "engine/query/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TweenManager.h"
+#include "flow/props/GamePropManager.h"
+#include "flow/scene/SceneObjectManager.h"
 #include "engine/log/Debug.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/config/ConfigManager.h"
@@ -94,8 +99,46 @@ void WhiteBall::OnDropInBlackHole(Hole*) { PlayCueBallPocketSound(); }
 
 void WhiteBall::OnDropInHodeAnimEnd() { gameObject()->SetActive(false); }
 
-void WhiteBall::Reset() {}
+void WhiteBall::Reset() {
+    bounceTime = 0;
+    inHole = false;
+    showBounce = false;
+    SetVelocity(Vector3::zero);
+    SetAngularVelocity(Vector3::zero);
+    m_state = BallState::Stationary;
 
-void WhiteBall::DragToScreenPos(Vector2, Vector2) {}
+    SceneObjectManager* registry = SceneObjectManager::Instance();
+    Vector3 spot = startPos;
+    if (registry->GetValidBallPosBeside(startPos, 0)) spot = startPos;
+    else spot = registry->GetRandomValidBallPos().value_or(Vector3::zero);
+
+    SetPosition(spot);
+    if (Rigidbody* body = GetComponent<Rigidbody>()) body->isKinematic = true;
+    // The drop that pocketed it may still be running: its fall must not move the ball again.
+    StopAllCoroutines();
+    TweenManager::Complete(transform());
+    transform()->SetPosition(spot);
+    transform()->SetLocalScale(Vector3::one);
+    transform()->SetRotation(Quaternion::identity);
+    if (ballShadow) ballShadow->gameObject()->SetActive(true);
+    gameObject()->SetActive(true);
+    GamePropManager::Instance()->UsePutWhiteBallProp();
+}
+
+void WhiteBall::DragToScreenPos(Vector2 tweenPos, Vector2 jumpPos) {
+    const Camera* camera = Camera::main();
+    if (!camera) return;
+    SceneObjectManager* registry = SceneObjectManager::Instance();
+    auto spotTowards = [&](Vector2 screen) {
+        const Vector3 world = camera->ScreenToWorldPoint(Vector3(screen.x, screen.y, 0));
+        return registry->GetValidPositionBetweenTarget(this, Vector3(world.x, 0, world.z));
+    };
+    Vector3 spot = spotTowards(tweenPos);
+    if (registry->HaveCollideOtherBall(this, spot)) {
+        spot = spotTowards(jumpPos);
+        if (registry->HaveCollideOtherBall(this, spot)) return;
+    }
+    SetPosition(spot);
+}
 
 }  // namespace Billiard

@@ -75,9 +75,12 @@ TEST_P(ShippedTableShot, PottedCueBallStaysRegisteredAndCostsTwoSteps) {
     scene.Start();
 
     scene.Strike(-in, 0.6f);
-    ASSERT_TRUE(scene.PlayToRest());
+    bool potted = false;
+    ASSERT_TRUE(scene.PlayToRest(60.0f, [&] { potted = potted || cue->inHole; }));
 
-    EXPECT_TRUE(cue->inHole);
+    // It fell in, and the next round's preparation has brought it back already.
+    EXPECT_TRUE(potted);
+    EXPECT_FALSE(cue->inHole);
     EXPECT_NE(std::find(registry()->balls.begin(), registry()->balls.end(), Ref<Ball>(cue)), registry()->balls.end());
     EXPECT_EQ(GlobalValue::MovedSteps(), 2);
     EXPECT_TRUE(GlobalValue::BallEnterList.empty());
