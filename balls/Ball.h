@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "balls/BallType.h"
 #include "engine/async/Coroutine.h"
@@ -12,6 +14,7 @@
 #include "physics/solver/PhysicsBall.h"
 
 class RectTransform;
+class Renderer;
 
 namespace Billiard {
 
@@ -144,6 +147,11 @@ public:
     void UpdateShadow();
 
 protected:
+    // While it falls the ball is drawn under the table, which hides it as the table's depth
+    // would; a ball that comes back is drawn on the table again.
+    void DrawUnderTable();
+    void DrawOnTable();
+
     void Update() override;
     void OnDestroy() override;
 
@@ -155,6 +163,8 @@ private:
     Task<void> RigidbodyDropAsync();
     Coroutine _DropInHoleAnim(float delay);
     void HideShadow();
+
+    std::vector<std::pair<Ref<Renderer>, int>> tableSortingOrders_;  // while drawn under the table
 };
 
 }  // namespace Billiard

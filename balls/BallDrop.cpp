@@ -9,6 +9,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/query/Physics.h"
 #include "engine/query/Rigidbody.h"
+#include "engine/render/Renderer.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
@@ -157,8 +158,24 @@ void Ball::EndBounceAndFall(bool rigidBodyDrop) {
 
 void Ball::BounceToHoleCenter() { EndBounceAndFall(true); }
 
+void Ball::DrawUnderTable() {
+    if (!tableSortingOrders_.empty() || !ballModel) return;
+    constexpr int kUnderTheCloth = -1;
+    for (Renderer* r : ballModel->GetComponentsInChildren<Renderer>(true)) {
+        tableSortingOrders_.emplace_back(r, r->sortingOrder);
+        r->sortingOrder = kUnderTheCloth;
+    }
+}
+
+void Ball::DrawOnTable() {
+    for (auto& [renderer, order] : tableSortingOrders_)
+        if (renderer) renderer->sortingOrder = order;
+    tableSortingOrders_.clear();
+}
+
 Task<void> Ball::RigidbodyDropAsync() {
     Ref<Ball> self = this;
+    DrawUnderTable();
     const Vector3 p = transform()->position();
     transform()->SetPosition(Vector3(p.x, -0.2f, p.z));
     Physics::SetGravity(Vector3(0, -8, 0));
@@ -172,6 +189,7 @@ Task<void> Ball::RigidbodyDropAsync() {
 
 Coroutine Ball::_DropInHoleAnim(float delay) {
     RemoveUIView();
+    DrawUnderTable();
     Vector3 v = velocity();
     if (outerhole) {
         // Keeps a ball that skims the pocket's edge from falling away from it.

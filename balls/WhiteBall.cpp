@@ -120,6 +120,7 @@ void WhiteBall::Reset() {
     transform()->SetPosition(spot);
     transform()->SetLocalScale(Vector3::one);
     transform()->SetRotation(Quaternion::identity);
+    DrawOnTable();
     if (ballShadow) ballShadow->gameObject()->SetActive(true);
     gameObject()->SetActive(true);
     GamePropManager::Instance()->UsePutWhiteBallProp();

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <functional>
 
+#include "balls/WhiteBall.h"
 #include "engine/query/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/query/Rigidbody.h"
 #include "engine/time/Time.h"
 #include "physics/pockets/BlackHole.h"
@@ -227,5 +229,33 @@ TEST_F(BallDropTest, FlightOffTheScreenHeadsForTheNearestSideAndCanDestroy) {
         if (!c.destroy) {
             EXPECT_LT(Vector3::Distance(last, c.end), 1e-3f) << c.name;
         }
+    }
+}
+
+// A falling ball is drawn under the cloth, as the table's depth would hide it; the rattle is drawn
+// on the table, and a cue ball that comes back is drawn there again.
+TEST_F(BallDropTest, FallingBallsAreDrawnUnderTheTable) {
+    struct Case {
+        const char* name;
+        float speed;
+        int rattleFrames;  // frames still drawn on the table
+    } cases[] = {{"slow_falls_at_once", 0.8f, 0}, {"fast_rattles_first", 2.5f, 1}};
+    for (const Case& c : cases) {
+        Hole* hole = MakeHole(Vector3(0, 0, 0));
+        auto* cue = MakeBall<WhiteBall>(0, Vector3(-0.07f, 0, 0), BallType::White);
+        auto* renderer = cue->ballModel->gameObject()->AddComponent<MeshRenderer>();
+        renderer->sortingOrder = 10;
+        Frame();
+        cue->SetVelocity(Vector3(c.speed, 0, 0));
+        cue->DropInHole(hole);
+        Frame();
+        if (c.rattleFrames > 0) {
+            EXPECT_EQ(renderer->sortingOrder, 10) << c.name;
+        }
+        for (int i = 0; i < 20 && cue->showBounce; ++i) Frame();
+        Frame();
+        EXPECT_LT(renderer->sortingOrder, 0) << c.name;
+        cue->Reset();
+        EXPECT_EQ(renderer->sortingOrder, 10) << c.name;
     }
 }

@@ -146,6 +146,7 @@ TEST_F(BallTest, VelocityAndSpinWriteTheStateVectorOnly) {
     EXPECT_EQ(ball->position(), Vector3(0.1f, 0, 0)) << "a velocity alone does not move a ball at rest";
     EXPECT_EQ(ball->center(), Vector3(0.1f, ball->radius, 0));
     EXPECT_EQ(ball->Info(), "ball 6");
+    EXPECT_EQ(ball->ToString(), "Ball6:(0.1,0,0):(1,0,2):(3,4,5)");
 }
 
 TEST_F(BallTest, UpdatePositionAdvancesOnlyBallsInMotion) {
