@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <set>
 #include <string>
 
 #include "balls/Ball.h"
@@ -9,7 +10,10 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/LayerMask.h"
 #include "engine/query/Collider.h"
+#include "engine/anim/Animation.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/config/ConfigManager.h"
 #include "tests/game/support/SceneFixture.h"
 
 using namespace Billiard;
@@ -104,4 +108,26 @@ TEST_F(BallAssetsTest, NumberedBallsAreTheClassicSolidsAndStripes) {
             EXPECT_GT(ColourDistance(equator[n], equator[m]), 0.15f) << n << " vs " << m;
         }
     }
+}
+
+// The pocket effect of every configured cue and the prop hole ship as playable templates.
+TEST_F(BallAssetsTest, EffectTemplatesShipForEveryCue) {
+    const auto* cues = ConfigManager::Instance()->GetConfigs<PoolCueLevelConfigs>();
+    ASSERT_NE(cues, nullptr);
+    std::set<std::string> paths = {"ClearBallHole"};
+    for (const PoolCueLevelConfigsData& row : cues->dataList()) paths.insert("Particles/" + row.pocketeffect);
+    for (const std::string& path : paths) {
+        std::shared_ptr<GameObject> prefab = Resources::Load<GameObject>(path);
+        ASSERT_NE(prefab, nullptr) << path;
+        GameObject* copy = GameObject::Instantiate(prefab.get());
+        auto* look = copy->GetComponentInChildren<SpriteRenderer>();
+        ASSERT_NE(look, nullptr) << path;
+        EXPECT_NE(look->sprite, nullptr) << path;
+        auto* animation = copy->GetComponentInChildren<Animation>();
+        ASSERT_NE(animation, nullptr) << path;
+        Frame();
+        Frame();
+        EXPECT_GT(look->transform()->localScale().x, 0) << "it opens: " << path;
+    }
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 }
