@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimAssets.h"
 #include "engine/assets/Font.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Prefab.h"
@@ -37,6 +38,7 @@ bool Loads(const std::string& path) {
 const std::vector<Kind>& Kinds() {
     static const std::vector<Kind> kinds = {
         {".prefab.json", Loads<GameObject>}, {".scene.json", Loads<SceneAsset>},
+        {".anim.json", Loads<AnimationClip>}, {".controller.json", Loads<AnimatorController>},
         {".atlas.json", Loads<SpriteAtlas>}, {".mat.json", Loads<Material>}, {".font.json", Loads<Font>},
         {".json", Loads<nlohmann::json>},    {".txt", Loads<TextAsset>},     {".bytes", Loads<TextAsset>},
         {".png", Loads<Sprite>},             {".svg", Loads<Sprite>},        {".wav", Loads<AudioClip>},
@@ -48,7 +50,8 @@ const std::vector<Kind>& Kinds() {
 
 // Top folders of the resource tree; a JSON text that starts with one of them is a path.
 const std::set<std::string, std::less<>> kResourceFolders = {
-    "Configs", "Levels", "UI", "Sprites", "Audio", "Tables", "PoolCues", "Floor", "Particles", "Fonts", "Materials", "Scenes"};
+    "Configs", "Levels", "UI", "Sprites", "Audio", "Tables", "Balls", "PoolCues", "Floor", "Particles", "Fonts", "Materials",
+    "Scenes"};
 
 bool LooksLikeResourcePath(const std::string& s) {
     const size_t slash = s.find('/');
