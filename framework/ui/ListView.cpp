@@ -272,8 +272,9 @@ Vector2 ListViewSimple::GetItemAnchorPos(int i) {
     if (layout == Layout::Horizontal) {
         const float x = itemSize.x / 2 - size.x / 2 + (itemSize.x + spacing.x) * fi;
         float y = 0.0f;
-        if (alignment == Alignment::Bottom) y = (size.y - itemSize.y) / 2;
-        if (alignment == Alignment::Top) y = -(size.y - itemSize.y) / 2;
+        // y grows upwards: Top sits above the centre line, Bottom below it.
+        if (alignment == Alignment::Top) y = (size.y - itemSize.y) / 2;
+        if (alignment == Alignment::Bottom) y = -(size.y - itemSize.y) / 2;
         return {x, y};
     }
     float x = 0.0f;
@@ -304,14 +305,19 @@ Vector2 ListViewSimple::GetContentAnchorPos(int i, bool centre) {
         if (centre) x = std::min(0.0f, x + scrollRectSize.x / 2 - itemSize.x / 2);
         return {x, 0.0f};
     }
-    const Vector2 size = contentRectSize();
-    float x = 0.0f;
-    if (alignment == Alignment::Right) x = (size.x - itemSize.x) / 2;
-    if (alignment == Alignment::Left) x = -(size.x - itemSize.x) / 2;
-    return {x, (itemSize.y + spacing.y) * fi};
+    // A column scrolls only up and down: its content stays flush with the view across (the items
+    // carry the alignment themselves).
+    return {0.0f, (itemSize.y + spacing.y) * fi};
 }
 
 Vector2 ListViewSimple::GetMaxHorizentalPos() { return {-(contentRectSize().x - scrollRectSize.x), 0.0f}; }
+
+Vector2 ListViewSimple::EndContentPos() {
+    // Data shorter than the view stays at the start.
+    const Vector2 size = GetContentSize();
+    if (layout == Layout::Horizontal) return {std::min(0.0f, -(size.x - scrollRectSize.x)), 0.0f};
+    return {0.0f, std::max(0.0f, size.y - scrollRectSize.y)};
+}
 
 void ListViewSimple::SetDataAndStartIndex(ListData data, int select, ListData shared) {
     if (!initialized) {
@@ -330,7 +336,7 @@ void ListViewSimple::SetDataAndStartIndex(ListData data, int select, ListData sh
     const int window = GetMaxShowItemNum();
     const int count = static_cast<int>(lstData.size());
     if (c && count < start + window - 1) {
-        c->SetAnchoredPosition(GetMaxHorizentalPos());
+        c->SetAnchoredPosition(EndContentPos());
         start = count - window;
     }
     lastStartInex = start;

@@ -128,7 +128,8 @@ private:
 class ListViewSimple : public ListViewBase {
 public:
     Ref<GameObject> itemTemplate;
-    Alignment alignment = Alignment::Mid;
+    // Left unless the asset says otherwise: Mid also resizes the list to its content.
+    Alignment alignment = Alignment::Left;
     std::vector<Ref<GameObject>> lstItems;
     Vector2 itemSize;
 
@@ -146,12 +147,18 @@ public:
     void SetDataAndStartIndex(const std::vector<T>& data, int selectIndex, ListData shared = {}) {
         SetDataAndStartIndex(ToList(data), selectIndex, std::move(shared));
     }
+    // Sets the data with `selectIndex` chosen (no selection event) and scrolls so that it shows,
+    // centred in a row; near the end of the data the list shows its end instead.
     void SetDataAndStartIndex(ListData data, int selectIndex, ListData shared);
     void InitStartIndex(int index);
     Vector2 GetContentAnchorPos(int index, bool centre);
     Vector2 GetMaxHorizentalPos();
 
     void VisitFields(FieldVisitor& v) override;
+
+private:
+    // The content position that shows the end of the data, in either layout.
+    Vector2 EndContentPos();
 };
 
 // Rows and columns of equal items.

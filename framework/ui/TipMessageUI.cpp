@@ -40,11 +40,7 @@ void TipMessageUI::Awake() {
 }
 
 void TipMessageUI::OnOpen() {
-    const OpenParams& p = args();
-    const std::string key = p.size() > 0 ? p[0].As<std::string>() : std::string();
-    const std::vector<std::string> values =
-        p.size() > 1 ? p[1].As<std::vector<std::string>>() : std::vector<std::string>{};
-    ShowMessage(key, values);
+    ShowMessage(Arg<std::string>(0), Arg<std::vector<std::string>>(1));
 }
 
 void TipMessageUI::ShowMessage(const std::string& key, const std::vector<std::string>& values) {

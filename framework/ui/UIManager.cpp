@@ -179,9 +179,14 @@ void UIManager::Hide(const PanelType& type) {
     if (!panel) return;
     const UIPanelGroup group = panel->panelGroup;
     Ref<UIPanel> ref = panel;
+    Ref<UIManager> self = this;
+    const int openCount = panel->openCount();
     panel->StartCloseSequence(
-        [ref] {
-            if (UIPanel* p = ref.get()) p->gameObject()->SetActive(false);
+        [ref, self, type, openCount] {
+            // Opened again or closed while the clip played: the newer request owns the object now.
+            UIPanel* p = ref.get();
+            if (!p || !self || self->GetPanel(type) != p || p->openCount() != openCount) return;
+            p->gameObject()->SetActive(false);
         },
         true);
     EventBus::Send(UIEvent::PanelClose, type.type, group);
@@ -236,6 +241,7 @@ void UIManager::OpenStackedPanel(UIPanelGroup group, std::function<void()> onClo
         return;
     }
     const PanelType type = stack.back();
+    stack.pop_back();
     Open(type, std::move(onClose), std::move(params));
 }
 

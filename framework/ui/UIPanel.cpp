@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/ui/UIManager.h"
@@ -39,6 +40,7 @@ void UIPanel::UnsubscribeCloseAction(int id) {
 }
 
 void UIPanel::StartOpenSequence() {
+    ++openCount_;
     OnOpen();
     if (openAudio) AudioManager::Instance()->PlaySound(openAudio->name(), false, 1.0f);
     if (openAnim)
@@ -60,7 +62,11 @@ void UIPanel::StartCloseSequence(std::function<void()> endAction, bool playClose
     OnClose();
     const auto subscribers = closeActions_;
     for (const auto& [id, callback] : subscribers) callback();
-    if (playCloseAnimation) {
+    if (playCloseAnimation && !gameObject()->activeInHierarchy()) {
+        // A hidden screen plays no clip and cannot run a routine: its close completes at once.
+        SetInteractable(false, InteractableMask::AnimationClose);
+        FinishClose(endAction);
+    } else if (playCloseAnimation) {
         StartCoroutine(StartCloseAnimation(std::move(endAction)));
     } else {
         if (endAction) endAction();
@@ -76,13 +82,24 @@ Coroutine UIPanel::StartCloseAnimation(std::function<void()> endAction) {
         anim->Play(closeAnim->name);
         co_await WaitForSeconds{closeAnim->length};
     }
+    FinishClose(endAction);
+}
+
+void UIPanel::FinishClose(const std::function<void()>& endAction) {
     if (_closeAction) _closeAction();
     SetInteractable(true, InteractableMask::AnimationClose);
     if (endAction) endAction();
     OnCloseEnd();
 }
 
-void UIPanel::ClosePanel() { UIManager::Instance()->Close(panelType_, false, true); }
+void UIPanel::ClosePanel() {
+    UIManager* manager = UIManager::Instance();
+    if (manager->GetPanel(panelType_) == this) manager->Close(panelType_, false, true);
+}
+
+void UIPanel::ReportBadArg(size_t index, const char* why) const {
+    Debug::LogError("[UIPanel] " + name() + ": open parameter " + std::to_string(index) + ": " + why);
+}
 
 void UIPanel::VisitFields(FieldVisitor& v) {
     EventListener::VisitFields(v);

@@ -41,10 +41,23 @@ class UIPanel : public EventListener {
     std::shared_ptr<AnimationClip> closeAnim;
 
     const OpenParams& args() const { return _openParams; }
+    // Open parameter `index` as T: T{} when it is missing, T{} and an error line when it is of
+    // another type (a screen opened with the wrong parameters shows defaults instead of failing).
+    template <class T>
+    T Arg(size_t index) const {
+        if (index >= _openParams.size()) return T{};
+        try {
+            return _openParams[index].As<T>();
+        } catch (const EventArgMismatch& e) {
+            ReportBadArg(index, e.what());
+            return T{};
+        }
+    }
     void SetOpenParams(std::function<void()> onClose, OpenParams params);
     void StartOpenSequence();
     void StartCloseSequence(std::function<void()> endAction, bool playCloseAnimation);
-    // Asks the manager to close this screen's class, animated, without the close stack.
+    // Asks the manager to close this screen's class, animated, without the close stack. Only the
+    // registered instance does: one that is already closing leaves a newer instance alone.
     void ClosePanel();
     void SetInteractable(bool on, int bit);
     void SetInteractable(bool on, InteractableMask bit) { SetInteractable(on, static_cast<int>(bit)); }
@@ -57,6 +70,8 @@ class UIPanel : public EventListener {
 
     // The class the manager registered this screen as.
     const PanelType& panelType() const { return panelType_; }
+    // Open sequences run on this instance so far (a hide that ends checks it was not reopened).
+    int openCount() const { return openCount_; }
 
     virtual void OnButtonBackClicked() { ClosePanel(); }
 
@@ -74,10 +89,15 @@ protected:
 
 private:
     friend class UIManager;
+    // The end of the close routine: the on-close callback, input back, the end action, OnCloseEnd.
+    void FinishClose(const std::function<void()>& endAction);
+    void ReportBadArg(size_t index, const char* why) const;
+
     std::function<void()> _closeAction;
     OpenParams _openParams;
     int32_t _interactable = kAllInteractable;
     std::vector<std::pair<int, std::function<void()>>> closeActions_;
     int nextCloseActionId_ = 1;
     PanelType panelType_;
+    int openCount_ = 0;
 };

@@ -40,6 +40,7 @@ const std::vector<Kind>& Kinds() {
         {".prefab.json", Loads<GameObject>}, {".scene.json", Loads<SceneAsset>},
         {".anim.json", Loads<AnimationClip>}, {".controller.json", Loads<AnimatorController>},
         {".atlas.json", Loads<SpriteAtlas>}, {".mat.json", Loads<Material>}, {".font.json", Loads<Font>},
+        {".anim.json", Loads<AnimationClip>}, {".controller.json", Loads<AnimatorController>},
         {".json", Loads<nlohmann::json>},    {".txt", Loads<TextAsset>},     {".bytes", Loads<TextAsset>},
         {".png", Loads<Sprite>},             {".svg", Loads<Sprite>},        {".wav", Loads<AudioClip>},
         {".ogg", Loads<AudioClip>},          {".ttf", Loads<Font>},          {".otf", Loads<Font>},

@@ -2,6 +2,7 @@
 
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/TipMessageUI.h"
 #include "tests/game/framework/ui/ScreenFixture.h"
@@ -109,4 +110,37 @@ TEST_F(TipMessageUITest, TheIntervalRunsOnTheWallClock) {
     ui->ShowTipMessage("b");
     for (int i = 0; i < 12; ++i) Frame();
     EXPECT_EQ(Started().size(), 2u) << "game time stood still, the wall clock did not";
+}
+
+TEST_F(TipMessageUITest, FirstRequestOpensTheScreenWithItsParameters) {
+    LogCapture log;
+    ui->ShowTipMessage("level_lock", {"3"});
+    TipMessageUI* tip = ui->GetPanel<TipMessageUI>();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->Arg<std::string>(0), "level_lock");
+    EXPECT_EQ(tip->Arg<std::vector<std::string>>(1), std::vector<std::string>{"3"});
+    EXPECT_EQ(log.Messages(LogType::Log).front(), "level_lock") << "every request is logged first";
+    EXPECT_FALSE(tip->tipItemTemplate->activeSelf()) << "the template itself never shows";
+    tip->OnButtonBackClicked();  // the back key never closes the notices
+    EXPECT_EQ(ui->GetPanel<TipMessageUI>(), tip);
+}
+
+TEST_F(TipMessageUITest, NoticeFloatsInStaysAndFloatsOut) {
+    ui->ShowTipMessage("video_ad_invalid");
+    Frame(0.3f);  // started, and moved by the same frame: faded in
+    TipMessageUI* tip = ui->GetPanel<TipMessageUI>();
+    ASSERT_EQ(Started().size(), 1u);
+    Transform* notice = tip->transform()->children().back();
+    auto* group = notice->GetComponent<CanvasGroup>();
+    struct Step {
+        float alpha, y;
+    };
+    // At 0.3 s in, held until 1.5 s, then 0.3 s out to 60 above its rest.
+    const Step after[] = {{1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {0, 60}};
+    for (size_t f = 0; f < std::size(after); ++f) {
+        SCOPED_TRACE(f);
+        EXPECT_NEAR(group->alpha, after[f].alpha, 1e-3f);
+        EXPECT_NEAR(notice->localPosition().y, after[f].y, 1e-2f);
+        if (f + 1 < std::size(after)) Frame(0.3f);
+    }
 }

@@ -231,3 +231,123 @@ TEST_F(UIManagerTest, ShowTipMessageOpensTheToastOrQueuesOnIt) {
     EXPECT_EQ(ui->GetPanel<TipMessageUI>(), tip);
     EXPECT_EQ(tip->queueMessage.size(), 2u);
 }
+
+TEST_F(UIManagerTest, HideRacesWithTheCloseClip) {
+    struct Case {
+        const char* what;
+        void (*during)(UIManager*);  // while the hide clip plays
+        bool registered, active;
+    };
+    const Case cases[] = {
+        {"nothing", [](UIManager*) {}, true, false},
+        {"opened again", [](UIManager* m) { m->Open<ClipPanel>(); }, true, true},
+        {"closed", [](UIManager* m) { m->Close<ClipPanel>(); }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui->Open<ClipPanel>();
+        Ref<ClipPanel> panel = ui->GetPanel<ClipPanel>();
+        ui->Hide<ClipPanel>();
+        EXPECT_TRUE(panel->gameObject()->activeSelf()) << "until the clip has played";
+        EngineLoop::RunFrames(10, 0.02f);
+        c.during(ui);
+        EngineLoop::RunFrames(60, 0.02f);
+        EXPECT_EQ(ui->GetPanel<ClipPanel>() != nullptr, c.registered);
+        EXPECT_EQ(panel && panel->gameObject()->activeSelf(), c.active);
+        if (c.registered) {
+            EXPECT_TRUE(panel->canvasGroup()->interactable);
+        }
+        ui->Close<ClipPanel>(false, false);
+        EngineLoop::Step(0.02f);
+        EXPECT_FALSE(panel);
+    }
+}
+
+TEST_F(UIManagerTest, ClosingAHiddenScreenDestroysIt) {
+    LogCapture log;
+    int closeCallbacks = 0;
+    ui->Open<ClipPanel>(nullptr, [&] { ++closeCallbacks; }, {});
+    Ref<ClipPanel> panel = ui->GetPanel<ClipPanel>();
+    ui->Hide<ClipPanel>();
+    EngineLoop::RunFrames(30, 0.02f);
+    ASSERT_FALSE(panel->gameObject()->activeSelf());
+    Take();
+    ui->Close<ClipPanel>();  // animated, but a hidden screen has nothing to play
+    EXPECT_EQ(Take(), (std::vector<std::string>{"ClipPanel OnClose", "PanelClose ClipPanel TopDialog",
+                                                "ClipPanel OnCloseEnd"}));
+    EXPECT_EQ(closeCallbacks, 2) << "once for the hide, once for the close";
+    EngineLoop::Step(0.02f);
+    EXPECT_FALSE(panel);
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+}
+
+TEST_F(UIManagerTest, AClosingInstanceCannotCloseItsSuccessor) {
+    ui->Open<ClipPanel>();
+    Ref<ClipPanel> old = ui->GetPanel<ClipPanel>();
+    ui->Close<ClipPanel>();  // its 0.5 s clip starts
+    ui->Open<ClipPanel>();
+    ClipPanel* fresh = ui->GetPanel<ClipPanel>();
+    ASSERT_NE(fresh, old.get());
+    old->ClosePanel();
+    EXPECT_EQ(ui->GetPanel<ClipPanel>(), fresh);
+    EngineLoop::RunFrames(30, 0.02f);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(ui->GetPanel<ClipPanel>(), fresh);
+    fresh->ClosePanel();
+    EXPECT_EQ(ui->GetPanel<ClipPanel>(), nullptr);
+}
+
+TEST_F(UIManagerTest, CloseStackReopensInReverseOrder) {
+    LogCapture log;
+    ui->Open<DialogA>();
+    ui->Open<DialogB>();
+    ui->Close<DialogA>(true, false);
+    ui->Close<DialogB>(true, false);
+    ui->Open<HomePanel>();
+    ui->Close<HomePanel>(false, false);  // not pushed
+    ui->OpenStackedPanel(UIPanelGroup::Dialog);
+    EXPECT_TRUE(ui->GetPanel<DialogB>());
+    EXPECT_EQ(ui->GetPanel<DialogA>(), nullptr);
+    ui->OpenStackedPanel(UIPanelGroup::Dialog, nullptr, {1});
+    ASSERT_TRUE(ui->GetPanel<DialogA>());
+    EXPECT_EQ(ui->GetPanel<DialogA>()->Arg<int>(0), 1);
+    for (UIPanelGroup group : {UIPanelGroup::Dialog, UIPanelGroup::Scene}) {
+        log.Clear();
+        ui->OpenStackedPanel(group);
+        EXPECT_EQ(log.errors(), std::vector<std::string>{"OpenStackedPanelError: group none stacked panel " +
+                                                         ToEnumStr(group)});
+    }
+    EXPECT_EQ(ui->GetPanel<HomePanel>(), nullptr);
+}
+
+TEST_F(UIManagerTest, OpenParametersReadByPosition) {
+    LogCapture log;
+    ui->Open<DialogA>(OpenParams{7, std::string("x"), std::vector<std::string>{"a", "b"}});
+    DialogA* a = ui->GetPanel<DialogA>();
+    EXPECT_EQ(a->Arg<int>(0), 7);
+    EXPECT_EQ(a->Arg<std::string>(1), "x");
+    EXPECT_EQ(a->Arg<std::vector<std::string>>(2), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(log.errors().empty());
+    EXPECT_EQ(a->Arg<int>(5), 0) << "missing: empty";
+    EXPECT_TRUE(log.errors().empty());
+    EXPECT_EQ(a->Arg<int>(1), 0) << "of another type: empty, with an error line";
+    EXPECT_EQ(log.errors().size(), 1u);
+}
+
+TEST_F(UIManagerTest, OpenByNameNeedsARegisteredClass) {
+    LogCapture log;
+    EXPECT_TRUE(ui->Open("DialogA", {true}));
+    EXPECT_TRUE(ui->GetPanel<DialogA>());
+    EXPECT_FALSE(ui->Open("ResetPanel", {true}));
+    EXPECT_EQ(log.errors(), std::vector<std::string>{"没有找到界面预制UI/ResetPanel/ResetPanel"});
+    ui->DelayOpen("DialogB", 0.1f);
+    EngineLoop::RunFrames(10, 0.02f);
+    EXPECT_TRUE(ui->GetPanel<DialogB>());
+}
+
+TEST_F(UIManagerTest, ItemAwardEventReachesTheManager) {
+    LogCapture log;
+    EventBus::Send(GameEventEnum::PlayerItemAward, std::string("gold"));
+    // The award screen belongs to the game's screens; without it the manager says so.
+    EXPECT_TRUE(log.AnyContains("ItemAwardPanel"));
+}
