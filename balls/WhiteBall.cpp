@@ -107,10 +107,12 @@ void WhiteBall::Reset() {
     SetAngularVelocity(Vector3::zero);
     m_state = BallState::Stationary;
 
+    // A short walk from the round's start to a safe spot (written back into startPos), else any
+    // free spot on the table, else the middle of the world.
     SceneObjectManager* registry = SceneObjectManager::Instance();
-    Vector3 spot = startPos;
-    if (registry->GetValidBallPosBeside(startPos, 0)) spot = startPos;
-    else spot = registry->GetRandomValidBallPos().value_or(Vector3::zero);
+    const Vector3 spot = registry->GetValidBallPosBeside(startPos, 0)
+                             ? startPos
+                             : registry->GetRandomValidBallPos().value_or(Vector3::zero);
 
     SetPosition(spot);
     if (Rigidbody* body = GetComponent<Rigidbody>()) body->isKinematic = true;

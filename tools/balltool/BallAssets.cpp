@@ -128,6 +128,7 @@ bool WriteTextures(const std::string& folder) {
     for (int n = 0; n < kBallCount; ++n)
         ok = SavePng(DemoTextures::Ball(n, font), folder + "/Ball" + std::to_string(n) + ".png") && ok;
     ok = SavePng(DemoTextures::SoftDisc(60, Color(0, 0, 0), 0.35f), folder + "/Shadow.png") && ok;
+    FontCache::Clear();
     return ok;
 }
 
