@@ -6,6 +6,9 @@
 #include "engine/core/LayerMask.h"
 #include "engine/query/Collider.h"
 #include "engine/query/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "physics/pockets/Hole.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/state/GlobalValue.h"
 #include "tests/game/balls/BallFixture.h"
@@ -268,4 +271,33 @@ TEST_F(BallTest, ClonesCarryTheirOwnFreshTransition) {
     EXPECT_EQ(clone->next_transition_event.eventType, BallEventType::NONE);
     EXPECT_EQ(clone->next_transition_event.agents[0], -1);
     EXPECT_EQ(clone->ballModel->gameObject()->transform()->parent(), clone->transform()) << "refs remapped";
+}
+
+// The marker sits over the ball on the game canvas (whose origin is the screen's centre), follows
+// each physics advance, and goes away with the ball.
+TEST_F(BallTest, UIMarkerFollowsTheBallAndLeavesWithIt) {
+    GameObject* cam = Make("TableCamera", Vector3(0, 10, 0));
+    cam->SetTag("MainCamera");
+    cam->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
+    cam->AddComponent<Camera>()->orthographicSize = 0.75f;
+    Ball* ball = StartedBall(3);
+    auto* marker = Make("Marker")->AddComponent<RectTransform>();
+    ball->AddUIView(marker);
+    EXPECT_LT(Vector3::Distance(marker->localPosition(), Vector3::zero), 1e-3f) << "under the camera's centre";
+
+    ball->m_state = BallState::Rolling;
+    ball->SetVelocity(Vector3(0.5f, 0, 0.3f));
+    ball->UpdatePosition(0.2f);
+    const Vector3 p = marker->localPosition();
+    EXPECT_GT(p.x, 10);
+    EXPECT_GT(p.y, 5) << "+Z is up the screen";
+    EXPECT_EQ(p.z, 0);
+
+    Hole* hole = Make("Hole", ball->position())->AddComponent<Hole>();
+    Frame();
+    Ref<GameObject> markerObject = marker->gameObject();
+    ball->DropInHole(hole);
+    Frame();
+    EXPECT_FALSE(markerObject);
+    EXPECT_FALSE(ball->uiView);
 }
