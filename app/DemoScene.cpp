@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/text/FontCache.h"
+#include "physics/table/TableStage.h"
 
 namespace DemoScene {
 
@@ -23,7 +24,7 @@ namespace {
 constexpr float kBallRadius = 0.043f;
 constexpr float kHalfLength = 1.1f, kHalfWidth = 0.55f;  // the cloth inside the cushions
 constexpr float kCushion = 0.035f, kRail = 0.13f;
-const Vector3 kLightDirection = Vector3(0.45f, -1.0f, -0.35f).normalized();
+using TableStage::kLightDirection;
 
 std::shared_ptr<Material> MakeMaterial(const char* shader, Color color, std::shared_ptr<Sprite> texture = nullptr) {
     auto m = std::make_shared<Material>();
@@ -52,23 +53,6 @@ GameObject* FlatSprite(const char* name, std::shared_ptr<Sprite> sprite, Vector3
     r->sprite = std::move(sprite);
     r->color = color;
     return go;
-}
-
-void BuildCamera() {
-    GameObject* cam = GameObject::Create("TableCamera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition(Vector3(0, 10, 0));
-    cam->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
-    auto* camera = cam->AddComponent<Camera>();
-    camera->orthographicSize = 0.75f;
-    camera->backgroundColor = Color(0.10f, 0.08f, 0.07f);
-
-    GameObject* sun = GameObject::Create("Light");
-    sun->transform()->SetRotation(Quaternion::LookRotation(kLightDirection));
-    auto* light = sun->AddComponent<Light>();
-    light->color = Color(1.0f, 0.97f, 0.92f);
-    light->intensity = 0.85f;
-    RenderSettings::ambientLight = Color(0.34f, 0.34f, 0.36f);
 }
 
 void BuildTable(std::vector<GameObject*>& sprites) {
@@ -247,7 +231,7 @@ void BuildGhostBall(Vector3 position) {
 
 void Build(bool busy) {
     std::vector<GameObject*> sprites;
-    BuildCamera();
+    TableStage::CreateCameraAndLight();
     BuildTable(sprites);
     const float d = 2 * kBallRadius + 0.002f;
     if (busy) {

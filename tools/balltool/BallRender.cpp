@@ -12,6 +12,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/time/EngineLoop.h"
+#include "physics/table/TableStage.h"
 
 namespace balltool {
 
@@ -35,20 +36,7 @@ bool RenderBalls(const std::string& table, const std::string& png) {
     if (!display) return false;
     if (!Place("Tables/" + table, Vector3::zero)) return false;
 
-    GameObject* sun = GameObject::Create("Light");
-    sun->transform()->SetRotation(Quaternion::LookRotation(Vector3(0.45f, -1.0f, -0.35f).normalized()));
-    auto* light = sun->AddComponent<Light>();
-    light->color = Color(1.0f, 0.97f, 0.92f);
-    light->intensity = 0.85f;
-    RenderSettings::ambientLight = Color(0.34f, 0.34f, 0.36f);
-
-    GameObject* cam = GameObject::Create("TableCamera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition(Vector3(0, 10, 0));
-    cam->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
-    auto* camera = cam->AddComponent<Camera>();
-    camera->orthographicSize = 0.75f;
-    camera->backgroundColor = Color(0.10f, 0.08f, 0.07f);
+    Camera* camera = TableStage::CreateCameraAndLight();
     camera->nearClipPlane = 0.0f;
 
     bool ok = Place("Balls/Ball0", Vector3(-0.55f, 0, 0.0f)) != nullptr;
