@@ -38,7 +38,6 @@ bool Loads(const std::string& path) {
 const std::vector<Kind>& Kinds() {
     static const std::vector<Kind> kinds = {
         {".prefab.json", Loads<GameObject>}, {".scene.json", Loads<SceneAsset>},
-        {".anim.json", Loads<AnimationClip>}, {".controller.json", Loads<AnimatorController>},
         {".atlas.json", Loads<SpriteAtlas>}, {".mat.json", Loads<Material>}, {".font.json", Loads<Font>},
         {".anim.json", Loads<AnimationClip>}, {".controller.json", Loads<AnimatorController>},
         {".json", Loads<nlohmann::json>},    {".txt", Loads<TextAsset>},     {".bytes", Loads<TextAsset>},
