@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -12,6 +15,7 @@
 #include "engine/time/EngineLoop.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIRenderer.h"
 #include "engine/ui/text/TextRunCache.h"
 #include "framework/ui/UIManager.h"
@@ -43,6 +47,8 @@ void BM_DemoScreenScrollingFrame(benchmark::State& state) {
     EngineLoop::Step(dt);
     EngineLoop::Step(dt);
     int frame = 0;
+    double travel = 0.0;  // content pixels scrolled, to show the list really moves
+    float lastY = demo->list->content->anchoredPosition().y;
     for (auto _ : state) {
         const int phase = frame++ % 120;
         script->Touch({start.x, start.y + 8.0f * static_cast<float>(phase < 60 ? phase : 120 - phase)});
@@ -51,10 +57,14 @@ void BM_DemoScreenScrollingFrame(benchmark::State& state) {
         SDL_RenderClear(renderer);
         UIRenderer::Render(renderer);
         SDL_RenderFlush(renderer);
+        const float y = demo->list->content->anchoredPosition().y;
+        travel += std::abs(y - lastY);
+        lastY = y;
     }
     state.counters["drawCalls"] = UIRenderer::lastFrame().drawCalls;
     state.counters["triangles"] = UIRenderer::lastFrame().triangles;
     state.counters["pooledCells"] = static_cast<double>(demo->list->lstItems.size());
+    state.counters["scrolledPerFrame"] = travel / std::max(frame, 1);
     Input::SetSource(nullptr);
     Input::Reset();
     EngineLoop::Reset();
