@@ -176,9 +176,9 @@ float Ball::getMoveTimeByDistance(float d, float maxTime) const {
     return PhysicsBall::getMoveTimeByDistance(d, maxTime, CurrentPhysicsConstants());
 }
 
-void Ball::UpdatePosition(float t) {
+void Ball::UpdatePosition(float t, const PhysicsConstants& k) {
     if (!IsMoving()) return;
-    PhysicsBall::UpdatePosition(t, CurrentPhysicsConstants());
+    PhysicsBall::UpdatePosition(t, k);
     UpdateUIView();
 }
 

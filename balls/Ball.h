@@ -12,6 +12,7 @@
 #include "flow/scene/AfterRoundAction.h"
 #include "flow/scene/SceneObject.h"
 #include "physics/solver/PhysicsBall.h"
+#include "physics/tuning/PhysicsTuning.h"
 
 class RectTransform;
 class Renderer;
@@ -112,8 +113,10 @@ public:
     // Predicted position t ahead on the current straight, decelerating path.
     virtual Vector3 GetPositionAfterTime(float t);
     // Advances the solver state by t within the current phase (physics step), then places the
-    // UI marker again.
-    virtual void UpdatePosition(float t);
+    // UI marker again. The physics step passes the constants it runs with; the short form reads
+    // them from the tuning asset.
+    virtual void UpdatePosition(float t, const PhysicsConstants& k);
+    void UpdatePosition(float t) { UpdatePosition(t, CurrentPhysicsConstants()); }
     virtual void Move();
     virtual void Stop();
     virtual void OnCollideOtherBall(Ball* other);  // after the solver's ball-ball response

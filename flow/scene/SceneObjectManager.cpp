@@ -44,6 +44,7 @@ bool SceneObjectManager::Initialize() {
 }
 
 void SceneObjectManager::InitBalls() {
+    snapshotStale_ = true;
     balls.clear();
     Transform* root = LevelObjectRoot();
     for (const Ref<Ball>& ball : ActiveUnder<Ball>(root)) AddBall(ball.get());
@@ -70,6 +71,7 @@ void SceneObjectManager::InitTable() {
         Debug::LogError("SceneObjectManager Table is null");
         return;
     }
+    snapshotStale_ = true;
     rootNode_ = table->transform()->parent();
     walls = ActiveUnder<Wall>(root);
     holes = ActiveUnder<Hole>(table->transform());
@@ -110,11 +112,13 @@ void SceneObjectManager::ClearScene() {
 }
 
 void SceneObjectManager::AddBall(Ball* ball) {
+    snapshotStale_ = true;
     if (std::find(balls.begin(), balls.end(), Ref<Ball>(ball)) == balls.end()) balls.emplace_back(ball);
     EventBus::Send(GameEventEnum::BallAddTable, ball);
 }
 
 void SceneObjectManager::InsertBall(Ball* ball, int index) {
+    snapshotStale_ = true;
     index = std::clamp(index, 0, static_cast<int>(balls.size()));
     balls.insert(balls.begin() + index, Ref<Ball>(ball));
     EventBus::Send(GameEventEnum::BallAddTable, ball);
@@ -129,11 +133,13 @@ void SceneObjectManager::RemoveBall(Ball* ball, bool immediately) {
     }
     auto it = std::find(balls.begin(), balls.end(), Ref<Ball>(ball));
     if (it != balls.end()) balls.erase(it);
+    snapshotStale_ = true;
 }
 
 bool SceneObjectManager::AddHole(Hole* hole) {
     if (!holes) return false;
     holes->emplace_back(hole);
+    snapshotStale_ = true;
     return true;
 }
 
@@ -144,6 +150,7 @@ void SceneObjectManager::RemoveBlackHole() {
         if (!hole || hole->type != HoleType::Black) continue;
         holes->erase(holes->begin() + i);
         Object::Destroy(hole->gameObject());
+        snapshotStale_ = true;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -130,6 +131,8 @@ public:
                                                                  bool playSound);
     // Steps cut short so far (see kMaxEventsPerStep).
     int truncatedSteps() const { return truncatedSteps_; }
+    // Developer tools watch the resolved events here: the event, its ball or balls, its pocket.
+    std::function<void(const BallEvent& e, Ball* first, Ball* second, Hole* pocket)> onEventResolved;
 
     // --- Round cycle (RoundCycle.cpp).
     void PrepareRound();
@@ -147,7 +150,8 @@ private:
     // A ball falls into `hole` by the hole's type: the drop animation, the pocket's own reaction
     // and the booking. The single path of the physics step and the drop checks.
     void DropBallIntoHole(Ball* ball, Hole* hole);
-    // The lists the event search reads this iteration: live balls and their pockets as circles.
+    // The lists the event search reads: live balls and the pockets as circles. Retaken when the
+    // registry's lists change; the pockets' open flags are read every time.
     void CollectPhysicsSnapshot();
 
     Ref<Transform> rootNode_;
@@ -156,6 +160,7 @@ private:
     std::vector<PhysicsBall*> stepPhysicsBalls_;
     std::vector<Hole*> stepHoles_;
     std::vector<PhysicsPocket> stepPockets_;
+    bool snapshotStale_ = true;
     PhysicsConstants stepConstants_;
     int truncatedSteps_ = 0;
 };

@@ -31,6 +31,12 @@ void SceneObjectManager::FixedUpdate() {
 }
 
 void SceneObjectManager::CollectPhysicsSnapshot() {
+    if (!snapshotStale_) {
+        // Pockets open and close by themselves (soil, revive): their flags are read every time.
+        for (size_t i = 0; i < stepHoles_.size(); ++i) stepPockets_[i].isOpen = stepHoles_[i]->isOpen;
+        return;
+    }
+    snapshotStale_ = false;
     stepBalls_.clear();
     stepPhysicsBalls_.clear();
     for (const Ref<Ball>& ref : balls) {
@@ -58,13 +64,17 @@ void SceneObjectManager::UpdateBallsNextTransitionEvent() {
 }
 
 void SceneObjectManager::UpdateBallsPosition(float t) {
-    for (const Ref<Ball>& ball : balls) {
-        if (ball) ball->UpdatePosition(t);
+    CollectPhysicsSnapshot();
+    // A ball at rest or in a pocket does not advance.
+    for (Ball* ball : stepBalls_) {
+        if (ball->IsMoving()) ball->UpdatePosition(t, stepConstants_);
     }
 }
 
 void SceneObjectManager::PhysicsStep(float dt) {
     stepConstants_ = CurrentPhysicsConstants();
+    // The lists may have changed since the last step (or the objects behind them gone).
+    snapshotStale_ = true;
     UpdateBallsNextTransitionEvent();
     // A table with walls answers cushion contacts through its boundary; without walls there are
     // no cushion events at all.
@@ -76,8 +86,7 @@ void SceneObjectManager::PhysicsStep(float dt) {
     }
     int events = 0;
     while (dt > 0.0f) {
-        // The lists are taken afresh for every event: a resolution may add, remove or pocket balls
-        // and open or close pockets.
+        // A resolution may add or remove balls, or open and close pockets.
         CollectPhysicsSnapshot();
         const BallEvent e = Evolution::get_next_event(stepPhysicsBalls_, stepPockets_, cushion, stepConstants_, dt);
         if (dt < e.time) {
@@ -117,6 +126,12 @@ void SceneObjectManager::ResolveBallEvent(const BallEvent& e) {
         case BallEventType::NONE:
         case BallEventType::STICK_BALL:
             break;
+    }
+    if (onEventResolved && e.agents[0] >= 0) {
+        const bool pair = e.eventType == BallEventType::BALL_BALL;
+        const bool pocket = e.eventType == BallEventType::BALL_POCKET;
+        onEventResolved(e, stepBalls_[e.agents[0]], pair ? stepBalls_[e.agents[1]] : nullptr,
+                        pocket ? stepHoles_[e.agents[1]] : nullptr);
     }
 }
 
