@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 #include "engine/query/Collider.h"
+#include "engine/query/Physics.h"
 #include "engine/time/EngineLoop.h"
 #include "flow/game/GameManager.h"
 #include "flow/scene/SceneObjectManager.h"
@@ -101,6 +102,8 @@ void ShotScene::AddRack(Vector3 apex, Vector3 direction) {
 }
 
 void ShotScene::Start() {
+    // The balls' final fall into a pocket is a rigid body, as in the game.
+    Physics::AttachToEngineLoop();
     GlobalValue::OnGameStart();
     GlobalValue::InGameScene = true;
     SceneObjectManager::Instance()->Initialize();
@@ -124,12 +127,12 @@ void ShotScene::Strike(Vector3 direction, float speed, Vector2 impact) {
     game->SetState(GameState::UpdateBallAfterKick);
 }
 
-bool ShotScene::PlayToRest(float maxSeconds, const std::function<void()>& perStep) {
+bool ShotScene::PlayToRest(float maxSeconds, const std::function<void()>& perFrame, float frame) {
     GameManager* game = GameManager::Instance();
-    const int frames = static_cast<int>(maxSeconds / kFrame);
+    const int frames = static_cast<int>(maxSeconds / frame);
     for (int i = 0; i < frames; ++i) {
-        EngineLoop::Step(kFrame);
-        if (perStep) perStep();
+        EngineLoop::Step(frame);
+        if (perFrame) perFrame();
         if (game->IsState(GameState::AimBall) || !game->IsRunning) return true;
     }
     return false;

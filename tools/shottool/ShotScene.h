@@ -36,10 +36,10 @@ public:
     // The cue strikes the cue ball: speed is the cue's, direction is flattened, impact is the
     // spin-picker point in [-1, 1]^2.
     void Strike(Vector3 direction, float speed, Vector2 impact = {});
-    // Runs frames of one fixed step each until the round has ended (the next round is being
-    // aimed, or the level has stopped running), calling `perStep` after each frame. False when
-    // `maxSeconds` of game time pass first.
-    bool PlayToRest(float maxSeconds = 60.0f, const std::function<void()>& perStep = {});
+    // Runs frames (of one fixed step each by default) until the round has ended (the next round
+    // is being aimed, or the level has stopped running), calling `perFrame` after each frame.
+    // False when `maxSeconds` of game time pass first.
+    bool PlayToRest(float maxSeconds = 60.0f, const std::function<void()>& perFrame = {}, float frame = kFrame);
 
     static constexpr float kFrame = 0.02f;
 
