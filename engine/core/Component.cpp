@@ -33,3 +33,7 @@ void Component::DestroyNow() {
     ReleaseHandle();
     Lifecycle::Bury(this);
 }
+
+bool Component::IsDestroyed() const {
+    return Object::IsDestroyed() || (gameObject_ && gameObject_->IsDestroyed());
+}

@@ -24,6 +24,8 @@ public:
     Transform* transform() const;
     const ComponentType& type() const { return *type_; }
 
+    bool IsDestroyed() const override;
+
     // A component is named after its game object.
     const std::string& name() const override;
     void SetName(std::string n) override;

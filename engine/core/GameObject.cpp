@@ -236,3 +236,12 @@ void GameObject::DestroyNow() {
         Lifecycle::Bury(g);
     }
 }
+
+bool GameObject::IsDestroyed() const {
+    for (const GameObject* go = this; go; go = go->transform_ && go->transform_->parent()
+                                                   ? go->transform_->parent()->gameObject()
+                                                   : nullptr) {
+        if (go->destroyState_ != DestroyState::Alive) return true;
+    }
+    return false;
+}

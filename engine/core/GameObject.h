@@ -25,6 +25,8 @@ public:
 
     Transform* transform() const { return transform_; }
 
+    bool IsDestroyed() const override;
+
     const std::string& tag() const { return tag_; }
     void SetTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(std::string_view t) const { return tag_ == t; }

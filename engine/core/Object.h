@@ -40,7 +40,9 @@ public:
 
     // True from the moment Destroy or DestroyImmediate was called on this object (or on the
     // game object that owns it). Handles turn null only when the destruction takes effect.
-    bool IsDestroyed() const { return destroyState_ != DestroyState::Alive; }
+    // Components and child objects also read as destroyed once their game object (or an
+    // ancestor) is.
+    virtual bool IsDestroyed() const { return destroyState_ != DestroyState::Alive; }
 
     // Deferred: the object goes at the end of the frame (after LateUpdate), or once `delaySeconds`
     // of game time have passed. Raw pointers stay valid until then. Destroying a game object

@@ -177,6 +177,13 @@ TEST_F(LifecycleTest, DestroyVariants) {
         Ref<GameObject> goRef = go, childRef = child;
         Ref<Recorder> recRef = rec;
         c.destroy(go);
+        if (c.framesAlive == 0) {
+            // Marked at once, before the frame ends: the component and the child read as going too.
+            const bool wholeObject = std::string(c.what) != "component only";
+            EXPECT_TRUE(rec->IsDestroyed()) << c.what;
+            EXPECT_EQ(child->IsDestroyed(), wholeObject) << c.what;
+            EXPECT_EQ(go->IsDestroyed(), wholeObject) << c.what;
+        }
         int frames = 0;
         while (recRef && frames < 10) {
             EngineLoop::Step(0.25f);
