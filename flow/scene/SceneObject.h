@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 namespace Billiard {
@@ -31,6 +32,19 @@ public:
 
 private:
     Vector3 position_;
+};
+
+// A table object's placement as a record.
+struct SceneObjectInfo {
+    Vector3 position;
+    Quaternion rotation = Quaternion::identity;
+};
+
+// The tag names of the table's objects.
+struct SceneObjectTag {
+    static constexpr const char* Wall = "Wall";
+    static constexpr const char* Cushion = "Cushion";
+    static constexpr const char* Ball = "Ball";
 };
 
 }  // namespace Billiard

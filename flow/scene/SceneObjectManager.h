@@ -129,6 +129,24 @@ public:
     std::optional<CollisionInfo> CircleWallCollisionByTable(Ball* ball, Table* onTable, float t) const;
     static std::pair<Vector3, Vector3> ResolveCollisionEqualMass(Vector3 v1, float e1, Vector3 v2, float e2, Vector3 n,
                                                                  bool playSound);
+
+    // --- Collision helpers outside the step (CollisionFunctions.cpp).
+    static bool PossibleCollision() { return true; }
+    // Two circles moving by d1 and d2 over one unit of time: the contact time in [0, 1], the
+    // normal from circle 1 to circle 2 there, and as point circle 1's centre at contact seen
+    // with circle 2 held still; `embeded` when they already overlap. None when they miss or
+    // move alike (logged).
+    static std::optional<CollisionInfo> BallToBallCollision(Vector3 p1, Vector3 d1, float r1, Vector3 p2, Vector3 d2,
+                                                            float r2);
+    // A cast against the walls along the ball's path over t (time as a share of that path), or
+    // from a point along a velocity (time in units of that velocity). Any wall answers.
+    std::optional<CollisionInfo> CircleWallCollision(Ball* ball, Wall* wall, float t) const;
+    std::optional<CollisionInfo> CircleWallCollision(float radius, Vector3 position, Vector3 velocity, Wall* wall) const;
+    // u mirrored about the plane of n and damped by e2.
+    static Vector3 ResolveInelasticCollisionFixed(Vector3 u, float e1, float e2, Vector3 n);
+    // Elastic: the normal components exchange.
+    static std::pair<Vector3, Vector3> ResolveCollisionEqualMass(Vector3 v1, Vector3 v2, Vector3 n);
+    static void DebugUtil(const std::vector<std::string>& values);
     // Steps cut short so far (see kMaxEventsPerStep).
     int truncatedSteps() const { return truncatedSteps_; }
     // Developer tools watch the resolved events here: the event, its ball or balls, its pocket.

@@ -33,7 +33,7 @@ TEST_P(ShippedTableShot, StraightShotPotsAndBooksTheBall) {
     ASSERT_NE(pocket, nullptr);
     const Vector3 in = Inward(pocket);
     scene.AddBall(0, At(pocket) + in * 0.6f);
-    scene.AddBall(1, At(pocket) + in * 0.3f);
+    Ball* target = scene.AddBall(1, At(pocket) + in * 0.3f);
     scene.Start();
     ASSERT_EQ(registry()->targetBallCount, 1);
 
@@ -46,6 +46,10 @@ TEST_P(ShippedTableShot, StraightShotPotsAndBooksTheBall) {
     EXPECT_EQ(GlobalValue::MovedSteps(), 0);
     EXPECT_FALSE(game()->IsRunning) << "the only target is in: the level is won";
     EXPECT_TRUE(GlobalValue::PreLevelIsWin);
+    // The drop plays on after the win and ends with the ball put away.
+    EngineLoop::RunFrames(200, shottool::ShotScene::kFrame);
+    EXPECT_FALSE(target->gameObject()->activeSelf());
+    EXPECT_EQ(GlobalValue::MaxComboCount, 1);
 }
 
 // The cue ball alone into a pocket: it stays registered (it comes back next round), the round
@@ -265,4 +269,55 @@ TEST(ResolveCollisionEqualMass, NormalComponentsAndEnergy) {
         // The tangential part stays with the first ball.
         EXPECT_NEAR(a.z, c.v1.z, 1e-5f);
     }
+}
+
+TEST(CollisionHelpers, CircleSweeps) {
+    struct Case {
+        const char* name;
+        Vector3 p1, d1, p2, d2;
+        bool contact;
+        bool embedded;
+        float time;
+    } cases[] = {
+        {"head_on", {0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {-1, 0, 0}, true, false, 0.45f},
+        {"chasing", {0, 0, 0}, {2, 0, 0}, {1, 0, 0}, {1, 0, 0}, true, false, 0.9f},
+        {"passing_by", {0, 0, 0}, {1, 0, 0}, {1, 0, 0.5f}, {-1, 0, 0}, false, false, 0},
+        {"too_far_for_one_unit", {0, 0, 0}, {0.2f, 0, 0}, {1, 0, 0}, {0, 0, 0}, false, false, 0},
+        {"already_overlapping", {0, 0, 0}, {1, 0, 0}, {0.05f, 0, 0}, {0, 0, 0}, true, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto info = SceneObjectManager::BallToBallCollision(c.p1, c.d1, 0.05f, c.p2, c.d2, 0.05f);
+        ASSERT_EQ(info.has_value(), c.contact);
+        if (!info) continue;
+        EXPECT_EQ(info->embeded, c.embedded);
+        EXPECT_NEAR(info->time, c.time, 1e-5f);
+        EXPECT_NEAR(info->normal.x, 1.0f, 1e-5f);
+    }
+    LogCapture log;
+    EXPECT_FALSE(SceneObjectManager::BallToBallCollision({0, 0, 0}, {1, 0, 0}, 0.05f, {0.5f, 0, 0}, {1, 0, 0}, 0.05f));
+    EXPECT_TRUE(log.AnyContains("1"));
+}
+
+TEST(CollisionHelpers, SimpleResponses) {
+    const Vector3 n(1, 0, 0);
+    const auto [a, b] = SceneObjectManager::ResolveCollisionEqualMass(Vector3(2, 0, 1), Vector3(-1, 0, 0), n);
+    EXPECT_EQ(a, Vector3(-1, 0, 1));
+    EXPECT_EQ(b, Vector3(2, 0, 0));
+    EXPECT_EQ(SceneObjectManager::ResolveInelasticCollisionFixed(Vector3(2, 0, 1), 1.0f, 0.5f, n), Vector3(-1, 0, 0.5f));
+}
+
+TEST_F(PhysicsStep, WallCastAlongAPath) {
+    Ball* cue = scene.AddBall(0, Vector3(0, 0, 0));
+    scene.Start();
+    Frame();
+    cue->SetVelocity(Vector3(5, 0, 0));
+    cue->m_state = BallState::Rolling;
+    const auto far = registry()->CircleWallCollision(cue, nullptr, 0.1f);
+    ASSERT_TRUE(far);
+    EXPECT_GT(far->time, 1.0f) << "the wall lies beyond the path of 0.1 s";
+    EXPECT_LT(far->normal.x, 0.0f);
+    const auto along = registry()->CircleWallCollision(cue->radius, cue->position(), Vector3(2, 0, 0), nullptr);
+    ASSERT_TRUE(along);
+    EXPECT_NEAR(along->time * 2.0f + cue->radius, far->point.x, 0.01f);
 }
