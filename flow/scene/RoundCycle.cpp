@@ -77,7 +77,7 @@ void SceneObjectManager::OnBallAfterRoundActionEnd() {
         const GlobalConfig* config = ConfigManager::Instance()->globalConfig();
         if (config) AudioManager::Instance()->PlaySound(config->soundSetting.comboSound);
     }
-    StartCoroutine(CheckStartNextRound());
+    roundEnd_ = StartCoroutine(CheckStartNextRound());
 }
 
 void SceneObjectManager::RemoveSceneProps() {

@@ -34,6 +34,8 @@ Transform* SceneObjectManager::LevelObjectRoot() const {
 
 bool SceneObjectManager::Initialize() {
     Debug::Log("SceneObjectManager Initialize");
+    // A round of the last level still waiting for its falling balls must not end in this one.
+    if (roundEnd_.IsRunning()) StopCoroutine(roundEnd_);
     InitBalls();
     InitTable();
     roundEnterBallCount = 0;

@@ -172,6 +172,7 @@ private:
     // registry's lists change; the pockets' open flags are read every time.
     void CollectPhysicsSnapshot();
 
+    CoroutineHandle roundEnd_;  // the round end waiting for falling balls
     Ref<Transform> rootNode_;
     Ref<Transform> levelObjectRoot_;
     std::vector<Ball*> stepBalls_;

@@ -184,3 +184,22 @@ TEST_F(Registry, ClearSceneParksTheTableAndDropsTheBalls) {
     Frame();
     EXPECT_TRUE(registry()->balls.empty());
 }
+
+// A level restarted while the last round still waits for a falling ball starts clean: that round
+// neither ends in the new level nor charges it a step.
+TEST_F(Registry, RestartDropsTheRoundStillWaitingForFallingBalls) {
+    Ball* ball = scene.AddBall(1, Vector3(0.5f, 0, 0));
+    scene.AddBall(0, Vector3(-0.5f, 0, 0));
+    scene.AddBall(2, Vector3(0.5f, 0, 0.3f));
+    scene.Start();
+    ball->inHole = true;  // still falling: active and in a pocket
+    game()->SetState(GameState::AfterRoundAction);
+    registry()->OnBallAfterRoundActionEnd();
+    EXPECT_EQ(events->roundEnds, 0);
+    GlobalValue::OnGameStart();
+    registry()->Initialize();
+    ball->gameObject()->SetActive(false);
+    EngineLoop::RunFrames(5, shottool::ShotScene::kFrame);
+    EXPECT_EQ(events->roundEnds, 0);
+    EXPECT_EQ(GlobalValue::MovedSteps(), 0);
+}
