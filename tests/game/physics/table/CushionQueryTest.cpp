@@ -88,3 +88,30 @@ TEST_F(CushionQueryTest, BallsOffTheTableOrAtRestGetNoAnswer) {
     still.m_rvw[0] = P(1.95f, 0.5f);
     EXPECT_FALSE(CircleWallCollisionByTable(still, true, *util, k));
 }
+
+// An L-shaped inset outline: a path across the notch's concave corner leaves the cloth and comes
+// back onto it. Its first crossing is the contact, even with both ends on the cloth and whatever
+// the order of the outline's edges.
+TEST_F(CushionQueryTest, PathAcrossAConcaveCornerMeetsTheNearerEdge) {
+    GameObject* table = Make("LTable");
+    TableUtil* l = table->AddComponent<TableUtil>();
+    l->scaleInVerts = {P(0, 0), P(2, 0), P(2, 1), P(1, 1), P(1, 2), P(0, 2)};
+    struct Case {
+        const char* name;
+        Vector3 at, v;
+        Vector3 point;
+    } cases[] = {
+        // Over 0.02 s each path runs 0.06 along each axis and ends on the cloth again.
+        {"cutting_the_corner_down", P(0.97f, 1.05f), {3, 0, -3}, P(1.0f, 1.02f)},
+        {"cutting_the_corner_up", P(1.05f, 0.97f), {-3, 0, 3}, P(1.02f, 1.0f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PhysicsBall ball = Rolling(c.at, c.v);
+        const auto info = CircleWallCollisionByTable(ball, true, *l, k);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_NEAR(info->point.x, c.point.x, 1e-3f);
+        EXPECT_NEAR(info->point.z, c.point.z, 1e-3f);
+        EXPECT_GT(info->time, 0.0f);
+    }
+}
