@@ -122,6 +122,7 @@ struct SoakCounts {
     long nan = 0;
     long overlaps = 0;
     long outside = 0;
+    long strayShots = 0;  // a ball off the cloth at some frame during the shot
     long notEnded = 0;
     long truncated = 0;
     long potted = 0;
@@ -179,7 +180,14 @@ SoakCounts Soak(const std::string& table, long shots, int seed) {
                      impact);
         ++c.shots;
         // Five fixed steps per frame: the physics is the same, the frames are fewer.
-        if (!scene.PlayToRest(300.0f, {}, 0.1f)) ++c.notEnded;
+        bool stray = false;
+        const auto offCloth = [&] {
+            for (const Ref<Ball>& ball : Registry()->balls) {
+                if (ball && !ball->inHole && !scene.OnCloth(ball->position(), ball->radius)) stray = true;
+            }
+        };
+        if (!scene.PlayToRest(300.0f, offCloth, 0.1f)) ++c.notEnded;
+        if (stray) ++c.strayShots;
         CheckTable(scene, c);
     }
     c.truncated = Registry()->truncatedSteps();
@@ -196,10 +204,10 @@ void ReportSoak() {
     for (size_t i = 0; i < tables.size(); ++i) {
         const Clock::time_point start = Clock::now();
         const SoakCounts c = Soak(tables[i], shots, 7 + static_cast<int>(i));
-        std::printf("  %-13s shots %ld: NaN %ld, overlaps %ld, outside the table %ld, not ended %ld, "
-                    "steps cut short %ld; %ld balls potted; %.1f s\n",
-                    tables[i].c_str(), c.shots, c.nan, c.overlaps, c.outside, c.notEnded, c.truncated, c.potted,
-                    Milliseconds(Clock::now() - start) / 1000.0);
+        std::printf("  %-13s shots %ld: NaN %ld, overlaps %ld, outside the table %ld (shots with a ball off the cloth "
+                    "at some frame %ld), not ended %ld, steps cut short %ld; %ld balls potted; %.1f s\n",
+                    tables[i].c_str(), c.shots, c.nan, c.overlaps, c.outside, c.strayShots, c.notEnded, c.truncated,
+                    c.potted, Milliseconds(Clock::now() - start) / 1000.0);
         std::fflush(stdout);
     }
     std::printf("  (target: zero NaN, overlaps, balls outside and shots that do not end)\n");
