@@ -2,6 +2,7 @@
 
 #include "balls/Ball.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "physics/pockets/BlackHole.h"
 #include "tests/game/support/ShotFixture.h"
 
@@ -202,4 +203,26 @@ TEST_F(Registry, RestartDropsTheRoundStillWaitingForFallingBalls) {
     EngineLoop::RunFrames(5, shottool::ShotScene::kFrame);
     EXPECT_EQ(events->roundEnds, 0);
     EXPECT_EQ(GlobalValue::MovedSteps(), 0);
+}
+
+TEST_F(Registry, TouchedBallIsTheOneUnderThePointer) {
+    Ball* near = scene.AddBall(1, Vector3(0.3f, 0, 0.1f));
+    Ball* far = scene.AddBall(2, Vector3(-0.4f, 0, -0.2f));
+    scene.AddBall(0, Vector3(-0.6f, 0, 0.3f));
+    scene.Start();
+    Frame();
+    GameObject* eye = Make("TableCamera", Vector3(0, 10, 0));
+    eye->SetTag("MainCamera");
+    eye->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->orthographicSize = 1.0f;
+    auto screen = [&](Vector3 world) {
+        const Vector3 s = camera->WorldToScreenPoint(world);
+        return Vector2(s.x, s.y);
+    };
+    EXPECT_EQ(registry()->GetSelectBall(screen(near->position() + Vector3(0.02f, 0, 0))), near);
+    EXPECT_EQ(registry()->GetSelectBall(screen(far->position())), far);
+    EXPECT_EQ(registry()->GetSelectBall(screen(Vector3(0, 0, 0.5f))), nullptr);
+    far->gameObject()->SetActive(false);
+    EXPECT_EQ(registry()->GetSelectBall(screen(far->position())), nullptr) << "a ball out of play is not touched";
 }
