@@ -6,7 +6,10 @@
 #include "engine/core/Transform.h"
 #include "engine/events/EventBus.h"
 #include "engine/log/Debug.h"
+#include "engine/core/LayerMask.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "flow/game/GameManager.h"
 #include "physics/pockets/Hole.h"
 #include "physics/table/Table.h"
@@ -295,6 +298,15 @@ Ball* SceneObjectManager::GetNearestNormalBall(Vector3 pos, BallType type) const
 
 bool SceneObjectManager::AnyBallUpdating() const {
     return std::any_of(balls.begin(), balls.end(), [](const Ref<Ball>& b) { return b && b->isUpdating; });
+}
+
+bool SceneObjectManager::IsPointerOverUI() {
+    const Vector3 pointer = Input::mousePosition();
+    std::vector<RaycastResult> hits;
+    EventSystem::RaycastAll(Vector2(pointer.x, pointer.y), hits);
+    const int ui = LayerMask::NameToLayer("UI");
+    return std::any_of(hits.begin(), hits.end(),
+                       [ui](const RaycastResult& hit) { return hit.gameObject && hit.gameObject->layer() == ui; });
 }
 
 void SceneObjectManager::ShowPoolCamera() {

@@ -90,7 +90,9 @@ public:
     Ball* GetNearestNormalBall(Vector3 pos, BallType type) const;
     bool AnyBallUpdating() const;
 
-    // --- Table camera.
+    // --- Table camera and pointer.
+    // True when the pointer is over something on the UI layer.
+    static bool IsPointerOverUI();
     void ShowPoolCamera();
     void HidePoolCamera();
 

@@ -2,7 +2,14 @@
 
 #include "balls/Ball.h"
 #include "engine/core/Transform.h"
+#include "engine/core/LayerMask.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "physics/pockets/BlackHole.h"
 #include "tests/game/support/ShotFixture.h"
 
@@ -225,4 +232,36 @@ TEST_F(Registry, TouchedBallIsTheOneUnderThePointer) {
     EXPECT_EQ(registry()->GetSelectBall(screen(Vector3(0, 0, 0.5f))), nullptr);
     far->gameObject()->SetActive(false);
     EXPECT_EQ(registry()->GetSelectBall(screen(far->position())), nullptr) << "a ball out of play is not touched";
+}
+
+TEST_F(Registry, PointerOverTheInterface) {
+    Canvas::SetScreenSizeOverride({1280.0f, 720.0f});
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<CanvasScaler>();
+    root->AddComponent<Canvas>();
+    root->AddComponent<GraphicRaycaster>();
+    GameObject* button = GameObject::Create("Button", root->transform());
+    auto* rect = button->AddComponent<RectTransform>();
+    rect->SetSizeDelta({200, 100});
+    button->AddComponent<Image>();
+    button->SetLayer(LayerMask::NameToLayer("UI"));
+    Canvas::ForceUpdateCanvases();
+    auto pointer = std::make_shared<ScriptedInputSource>();
+    Input::SetSource(pointer);
+    struct Case {
+        Vector2 at;
+        bool overUI;
+    } cases[] = {{{640, 360}, true}, {{20, 20}, false}};
+    for (const Case& c : cases) {
+        pointer->Hover(c.at);
+        Input::Update();
+        EXPECT_EQ(SceneObjectManager::IsPointerOverUI(), c.overUI) << c.at.x;
+    }
+    button->SetLayer(LayerMask::NameToLayer("Default"));
+    pointer->Hover({640, 360});
+    Input::Update();
+    EXPECT_FALSE(SceneObjectManager::IsPointerOverUI()) << "only the UI layer counts";
+    Input::SetSource(nullptr);
+    Canvas::SetScreenSizeOverride({0.0f, 0.0f});
 }
