@@ -128,6 +128,8 @@ TEST(GlobalValue, ScreenMetricsKeepTheCanvasHeightAndTheScreenAspect) {
     EXPECT_FLOAT_EQ(GlobalValue::DesignScreen.x, 1280);
     EXPECT_FLOAT_EQ(GlobalValue::DesignScreen.y, 720);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Later tests in this process read the metrics of the design canvas again.
+    GlobalValue::RefreshScreenMetrics();
 }
 
 TEST(GlobalValue, LeftStepsIsNeverNegative) {
