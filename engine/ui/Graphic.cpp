@@ -22,15 +22,8 @@ Vector2 Graphic::preferredSize() const {
 bool Graphic::Visible(const UIDrawContext& ctx) const {
     const RectTransform* rt = rectTransform();
     if (!rt) return false;
-    Vector3 c[4];
-    rt->GetWorldCorners(c);
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, c[i].x);
-        x1 = std::max(x1, c[i].x);
-        y0 = std::min(y0, c[i].y);
-        y1 = std::max(y1, c[i].y);
-    }
+    const Rect b = rt->WorldBounds();
+    const float x0 = b.xMin(), x1 = b.xMax(), y0 = b.yMin(), y1 = b.yMax();
     const Vector2 screen = Canvas::ScreenSize();
     if (x1 < 0.0f || y1 < 0.0f || x0 > screen.x || y0 > screen.y) return false;
     if (ctx.clipped &&

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
@@ -157,4 +158,17 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rec
     if (!ScreenPointToLocalPointInRectangle(rect, screen, local)) return false;
     const Rect r = rect->rect();
     return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+}
+
+Rect RectTransform::WorldBounds() const {
+    Vector3 c[4];
+    GetWorldCorners(c);
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, c[i].x);
+        x1 = std::max(x1, c[i].x);
+        y0 = std::min(y0, c[i].y);
+        y1 = std::max(y1, c[i].y);
+    }
+    return Rect::MinMaxRect(x0, y0, x1, y1);
 }

@@ -40,6 +40,8 @@ public:
     // Lower-left, upper-left, upper-right, lower-right (the engine's usual order).
     void GetLocalCorners(Vector3 corners[4]) const;
     void GetWorldCorners(Vector3 corners[4]) const;
+    // The axis-aligned box around the world corners (x and y).
+    Rect WorldBounds() const;
     // The parent's rectangle (zero size at the origin for a root).
     Rect parentRect() const;
 
