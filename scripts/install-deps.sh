@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libssl-dev
   fonts-noto-core fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
+  ccache
 )
 
 missing=()
