@@ -38,6 +38,7 @@ class Level : public ShotTest {
 protected:
     void SetUp() override {
         ShotTest::SetUp();
+        TarvoSdk::Reset();
         flow = GameObject::Create("FlowEvents")->AddComponent<FlowEvents>();
         Load("ClassicTable");
         scene.AddBall(0, Vector3(-0.6f, 0, 0));
@@ -61,8 +62,8 @@ protected:
         return names;
     }
     static bool Tracked(const std::string& category) {
-        const auto& all = HalverySDK::Instance()->trackedEvents();
-        return std::any_of(all.begin(), all.end(), [&](const auto& e) { return e.first == category; });
+        const auto& all = TarvoSdk::trackedEvents();
+        return std::any_of(all.begin(), all.end(), [&](const auto& e) { return e.category == category; });
     }
     void PotAll() {
         for (Ball* b : targets) game()->CheckEnterBall(b, true);
