@@ -103,7 +103,11 @@ void Ball::UpdateBounce() {
     const Vector3 C = outerhole->transform()->position();
     const float holeRadius = outerhole->radius;
     auto contact = [&](Vector3 from, Vector3 dir) {
-        return MathUtil::GetCircleToCircleInnerCollidePoint(C, from, dir, holeRadius, radius);
+        std::optional<Vector3> q = MathUtil::GetCircleToCircleInnerCollidePoint(C, from, dir, holeRadius, radius);
+        // A crossing behind the ball means rounding has left it just outside the circle, moving
+        // out: it meets the wall where it is (else it would roll away from the pocket for ever).
+        if (q && (q->x - from.x) * dir.x + (q->z - from.z) * dir.z < 0) q = from;
+        return q;
     };
 
     const float dt = Time::deltaTime();

@@ -4,6 +4,7 @@
 #include "balls/Ball.h"
 #include "engine/events/EventBus.h"
 #include "engine/log/Debug.h"
+#include "engine/time/Time.h"
 #include "flow/game/GameManager.h"
 #include "flow/scene/SceneObjectManager.h"
 #include "framework/audio/AudioManager.h"
@@ -88,13 +89,23 @@ void SceneObjectManager::RemoveSceneProps() {
 }
 
 Coroutine SceneObjectManager::CheckStartNextRound() {
-    auto anyFalling = [this] {
+    auto falling = [this]() -> Ball* {
         for (const Ref<Ball>& ball : balls) {
-            if (ball && ball->inHole && ball->gameObject()->activeInHierarchy()) return true;
+            if (ball && ball->inHole && ball->gameObject()->activeInHierarchy()) return ball.get();
         }
-        return false;
+        return nullptr;
     };
-    while (anyFalling()) co_await NextFrame{};
+    // Every drop ends within a few seconds; one that does not must not hold the level for ever.
+    float waited = 0.0f;
+    while (Ball* ball = falling()) {
+        if (waited > kLongestFallSeconds) {
+            Debug::LogError(ball->name() + " still falling into its pocket after " +
+                            std::to_string(static_cast<int>(kLongestFallSeconds)) + " s: the round ends without it");
+            break;
+        }
+        co_await NextFrame{};
+        waited += Time::deltaTime();
+    }
     const bool cueBallPotted = whiteBall && whiteBall->inHole;
     if (cueBallPotted) {
         GlobalValue::SetMovedSteps(GlobalValue::MovedSteps() + 2);

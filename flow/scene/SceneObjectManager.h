@@ -155,6 +155,8 @@ public:
     std::function<void(const BallEvent& e, Ball* first, Ball* second, Hole* pocket)> onEventResolved;
 
     // --- Round cycle (RoundCycle.cpp).
+    // The round end waits for falling balls at most this long (game time); a drop takes about 2.5 s.
+    static constexpr float kLongestFallSeconds = 10.0f;
     void PrepareRound();
     void DoBallAfterRoundAction();
     void OnBallAfterRoundActionEnd();

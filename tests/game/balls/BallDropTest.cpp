@@ -162,6 +162,36 @@ TEST_F(BallDropTest, FastBallRattlesAtMostEightTimesThenFalls) {
     }
 }
 
+// Rounding can leave a rattling ball a hair outside the pocket's inner circle, moving out; the
+// rattle must still end with the ball in the pocket, never run off across the table (the chord
+// crossing itself is good to a fraction of a millimetre).
+TEST_F(BallDropTest, EveryRattleEndsInsideThePocket) {
+    const Vector3 centre(1.071142f, 0, -0.521142f);
+    const float inner = 0.08f - 0.043f;
+    int entries = 0;
+    for (float offset = -0.03f; offset <= 0.03f; offset += 0.0023f) {
+        for (float speed = 1.3f; speed <= 6.0f; speed += 0.37f) {
+            Hole* hole = MakeHole(centre);
+            auto* ball = StartedBall(6, centre + Vector3(offset, 0, 0.079f));
+            ball->SetVelocity(Vector3(0.067f, 0, -0.998f) * speed);
+            ball->DropInHole(hole);
+            float farthest = 0;
+            for (int frame = 0; frame < 60 && ball->showBounce; ++frame) {
+                Frame();
+                if (ball->bounceTime > 0) {
+                    farthest = std::max(farthest, SceneObject::Distance(ball->transform()->position(), centre));
+                }
+            }
+            EXPECT_FALSE(ball->showBounce) << "offset " << offset << " speed " << speed;
+            EXPECT_LE(farthest, inner + 1e-3f) << "offset " << offset << " speed " << speed;
+            Object::DestroyImmediate(ball->gameObject());
+            Object::DestroyImmediate(hole->gameObject());
+            ++entries;
+        }
+    }
+    EXPECT_GT(entries, 300);
+}
+
 TEST_F(BallDropTest, SpiralStartsWhereTheBallIsAndSinksBelowTheTable) {
     BlackHole* hole = MakeHole<BlackHole>(Vector3(0.5f, 0, 0.5f));
     struct Case {

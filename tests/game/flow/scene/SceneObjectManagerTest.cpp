@@ -212,6 +212,38 @@ TEST_F(Registry, RestartDropsTheRoundStillWaitingForFallingBalls) {
     EXPECT_EQ(GlobalValue::MovedSteps(), 0);
 }
 
+// A drop that never finishes (a fault elsewhere) holds the round only for a while: the round then
+// ends with a log line, so the level is never stuck after the shot.
+TEST_F(Registry, RoundEndWaitsForAFallingBallOnlySoLong) {
+    Ball* cue = scene.AddBall(0, Vector3(-0.5f, 0, 0));
+    scene.AddBall(1, Vector3(0.5f, 0, 0));
+    scene.Start();
+    cue->inHole = true;  // in a pocket and still active: falling
+    game()->SetState(GameState::AfterRoundAction);
+    registry()->OnBallAfterRoundActionEnd();
+    const int limitFrames = static_cast<int>(SceneObjectManager::kLongestFallSeconds / shottool::ShotScene::kFrame);
+    EngineLoop::RunFrames(limitFrames - 10, shottool::ShotScene::kFrame);
+    EXPECT_EQ(events->roundEnds, 0) << "an ordinary drop is waited for";
+    EngineLoop::RunFrames(20, shottool::ShotScene::kFrame);
+    EXPECT_EQ(events->roundEnds, 1);
+    EXPECT_EQ(GlobalValue::MovedSteps(), 2) << "the cue ball fell";
+    EXPECT_TRUE(log.AnyContains("Ball0 still falling into its pocket"));
+}
+
+// The cue ball running into a corner pocket off its centre rattles there and falls; the round
+// ends with the two steps charged and the cue ball back on the table.
+TEST_F(Registry, OffCentreCueBallDropEndsTheRound) {
+    Ball* cue = scene.AddBall(0, Vector3(1.04680502f, 0, -0.35264644f));
+    scene.AddBall(1, Vector3(-0.5f, 0, 0.3f));
+    scene.Start();
+    scene.Strike(Vector3(0.0670132264f, 0, -0.99775207f), 0.757278323f, Vector2(-0.12054652f, 0.677218676f));
+    bool potted = false;
+    EXPECT_TRUE(scene.PlayToRest(8.0f, [&] { potted = potted || cue->inHole; }));
+    EXPECT_TRUE(potted);
+    EXPECT_EQ(GlobalValue::MovedSteps(), 2);
+    EXPECT_FALSE(log.AnyContains("still falling"));
+}
+
 TEST_F(Registry, TouchedBallIsTheOneUnderThePointer) {
     Ball* near = scene.AddBall(1, Vector3(0.3f, 0, 0.1f));
     Ball* far = scene.AddBall(2, Vector3(-0.4f, 0, -0.2f));
