@@ -262,6 +262,16 @@ TEST_F(SaveFileTest, InterruptedWriteLeavesTheOldRecordReadable) {
     EXPECT_TRUE(FilesIn(folder.path()).empty()) << "wiping saves also sweeps leftover temp files";
 }
 
+// A write that fails after its temp file was made (here the rename: a folder stands where the
+// record goes) reports the failure and leaves nothing of its own in the data folder.
+TEST_F(SaveFileTest, FailedWriteLeavesNoTempFile) {
+    std::filesystem::create_directories(SaveFile::PathFor("playerData") + "/inside");
+    EXPECT_FALSE(SaveFile::Save("playerData", Record{}));
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_NE(log.errors()[0].find("rename failed"), std::string::npos) << log.errors()[0];
+    EXPECT_EQ(FilesIn(folder.path()), std::vector<std::string>{"playerData.sav"});
+}
+
 TEST_F(SaveFileTest, KeysThatAreNotPlainNamesAreRefused) {
     const std::string outside = std::filesystem::path(folder.path()).parent_path() / "escape.sav";
     for (const char* key : {"", "../escape", "a/b", ".hidden", "with space", "name.sav", "tab\tkey"}) {

@@ -199,6 +199,28 @@ TEST_F(PhysicsStep, CushionContactLeavesTheBallSliding) {
     }
 }
 
+// The game's step resolves a cushion contact at 1.4 ball radii above the cloth: a head-on hit
+// without spin comes back at V (1 - (2/7) 0.16 - 0.84 (1 + e_c)), with no side spin. The ball
+// starts a hair from the cushion so that friction has almost no time to act before the contact.
+TEST_F(PhysicsStep, HeadOnCushionHitComesBackAtTheContactHeightsSpeed) {
+    const std::vector<Vector3>& inset = scene.table()->tableUtil->scaleInVerts;
+    float maxX = -INFINITY;
+    for (const Vector3& p : inset) maxX = std::max(maxX, p.x);
+    Ball* cue = scene.AddBall(0, Vector3(maxX - 0.002f, 0.0f, 0.0f));
+    scene.Start();
+    const float V = 2.0f;
+    cue->SetVelocity(Vector3(V, 0.0f, 0.0f));
+    cue->SetAngularVelocity(Vector3::zero);
+    cue->m_state = BallState::Sliding;
+    game()->SetState(GameState::UpdateBallAfterKick);
+    // The contact comes after 1 ms; the step ends 0.2 ms later.
+    registry()->PhysicsStep(0.0012f);
+    const float e_c = CurrentPhysicsConstants().e_c;
+    EXPECT_NEAR(cue->velocity().x, V * (1.0f - (2.0f / 7.0f) * 0.16f - 0.84f * (1.0f + e_c)), 0.005f);
+    EXPECT_NEAR(cue->velocity().z, 0.0f, 1e-4f);
+    EXPECT_NEAR(cue->m_rvw[2].y, 0.0f, 1e-4f) << "no side spin from a head-on hit";
+}
+
 // A ball that rounding has put a hair past the cushion line, still moving out, is turned back at
 // once; the step ends, and no contact is met again and again at zero time.
 TEST_F(PhysicsStep, BallPastTheCushionIsTurnedBackOnce) {

@@ -115,3 +115,32 @@ TEST_F(CushionQueryTest, PathAcrossAConcaveCornerMeetsTheNearerEdge) {
         EXPECT_GT(info->time, 0.0f);
     }
 }
+
+// Two narrow teeth hang from the top edge of the inset outline, both within one look-ahead of the
+// ball: the path leaves the cloth twice, and the contact is the first of the two, whichever way
+// it runs along the edge.
+TEST_F(CushionQueryTest, PathPastTwoTeethMeetsTheFirst) {
+    GameObject* table = Make("TeethTable");
+    TableUtil* teeth = table->AddComponent<TableUtil>();
+    teeth->scaleInVerts = {P(0, 0),       P(2, 0),       P(2, 1),       P(1.03f, 1),    P(1.03f, 0.9f),
+                           P(1.02f, 0.9f), P(1.02f, 1),   P(1.01f, 1),   P(1.01f, 0.9f), P(1.0f, 0.9f),
+                           P(1.0f, 1),    P(0, 1)};
+    struct Case {
+        const char* name;
+        Vector3 at, v;
+        float contactX;
+    } cases[] = {
+        // Over 0.02 s each path runs 0.06 and crosses both teeth.
+        {"rightwards_meets_the_left_tooth", P(0.99f, 0.95f), {3, 0, 0}, 1.0f},
+        {"leftwards_meets_the_right_tooth", P(1.04f, 0.95f), {-3, 0, 0}, 1.03f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PhysicsBall ball = Rolling(c.at, c.v);
+        const auto info = CircleWallCollisionByTable(ball, true, *teeth, k);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_NEAR(info->point.x, c.contactX, 1e-4f);
+        EXPECT_NEAR(std::fabs(info->normal.x), 1.0f, 1e-4f);
+        EXPECT_NEAR(ball.GetPositionAfterTime(info->time, k).x, c.contactX, 1e-4f);
+    }
+}
