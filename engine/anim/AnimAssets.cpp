@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/assets/Prefab.h"
+#include "engine/storage/Json.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "engine/assets/Font.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/storage/Json.h"
 
 std::span<const std::string_view> Font::Extensions() {
     static constexpr std::string_view kExtensions[] = {".font.json", ".ttf", ".otf", ".ttc"};

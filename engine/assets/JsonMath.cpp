@@ -1,5 +1,7 @@
 #include "engine/assets/JsonMath.h"
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <cctype>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // files. Written as objects ({"x":..,"y":..}); read from objects (missing members are 0, a
 // colour's alpha 1) or from arrays ([x, y, z]); colours also from "#RRGGBB" / "#RRGGBBAA".
 // Anything else throws nlohmann::json::type_error, which the loaders turn into a log line.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"

@@ -2,6 +2,7 @@
 
 #include "engine/assets/JsonMath.h"
 #include "engine/assets/Resources.h"
+#include "engine/storage/Json.h"
 
 namespace {
 

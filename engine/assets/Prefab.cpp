@@ -15,6 +15,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/log/Debug.h"
+#include "engine/storage/Json.h"
 
 using nlohmann::json;
 
@@ -360,6 +361,20 @@ void ResolveRef(const PendingRef& p, BuildContext& ctx) {
 }
 
 }  // namespace
+
+void Prefab::RegisterPathAssetField(std::type_index type, PathAssetLoader load) {
+    RegisterAssetField(type, [load](const json& j, void* dst, std::string& problem) {
+        if (j.is_null()) return load(nullptr, dst);
+        if (!j.is_string()) {
+            problem = "expected a resource path, got " + j.dump();
+            return false;
+        }
+        const std::string& path = j.get_ref<const std::string&>();
+        if (load(&path, dst)) return true;
+        problem = "no asset \"" + path + "\"";
+        return false;
+    });
+}
 
 void Prefab::RegisterAssetField(std::type_index type, AssetFieldReader reader) {
     AssetReaders()[type] = std::move(reader);

@@ -26,7 +26,7 @@
 #include <string_view>
 #include <typeindex>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -51,22 +51,18 @@ std::shared_ptr<GameObject> BuildTemplate(const nlohmann::json& object, const st
 using AssetFieldReader = std::function<bool(const nlohmann::json& value, void* dst, std::string& problem)>;
 void RegisterAssetField(std::type_index type, AssetFieldReader reader);
 
-// Any type Resources can load, held as std::shared_ptr<T> and named by its path.
+// Fields held as std::shared_ptr<T> of any type Resources can load, named by the asset's path
+// (or null). `load` sets *dst (a std::shared_ptr<T>) to the asset at `path`, or clears it when
+// `path` is null; false when no such asset exists.
+using PathAssetLoader = bool (*)(const std::string* path, void* dst);
+void RegisterPathAssetField(std::type_index type, PathAssetLoader load);
+
 template <class T>
 void RegisterAssetField() {
-    RegisterAssetField(typeid(std::shared_ptr<T>), [](const nlohmann::json& j, void* dst, std::string& problem) {
-        if (j.is_null()) {
-            *static_cast<std::shared_ptr<T>*>(dst) = nullptr;
-            return true;
-        }
-        if (!j.is_string()) {
-            problem = "expected a resource path, got " + j.dump();
-            return false;
-        }
-        auto asset = Resources::Load<T>(j.get<std::string>());
-        if (!asset) problem = "no asset \"" + j.get<std::string>() + "\"";
-        *static_cast<std::shared_ptr<T>*>(dst) = asset;
-        return asset != nullptr;
+    RegisterPathAssetField(typeid(std::shared_ptr<T>), [](const std::string* path, void* dst) {
+        auto& out = *static_cast<std::shared_ptr<T>*>(dst);
+        out = path ? Resources::Load<T>(*path) : nullptr;
+        return !path || out != nullptr;
     });
 }
 

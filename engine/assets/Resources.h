@@ -1,5 +1,6 @@
 #pragma once
 #include <concepts>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,13 +9,13 @@
 #include <string_view>
 #include <typeindex>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // Loads assets by path from the resource folder: Resources::Load<Sprite>("Sprites/Ball1"),
 // Resources::Load<GameObject>("UI/Root/Canvas") (a prefab template; include Prefab.h).
 // Paths are relative to the resource root and carry no extension; each kind knows its file
 // extensions. A type that is not an asset kind is a data asset: "<path>.json" read into T
-// through its from_json.
+// through its from_json (include DataAsset.h).
 //
 // Loaded assets are cached per (type, path) and shared; UnloadUnusedAssets drops those no
 // one else holds. A missing asset yields null without a log line (callers say what was
@@ -77,9 +78,11 @@ concept AssetKind = requires(const std::string& file, std::string& error) {
 // How Resources loads a T. Asset kinds load themselves; other engine types (prefabs as
 // GameObject) specialise this where they are defined, and may add
 // `static std::function<bool()> Watch(const std::shared_ptr<T>&)` when the asset can die before
-// the cache lets go of it. Types without a loader are data assets.
+// the cache lets go of it. Every other type is a data asset, loaded by the primary template
+// defined in DataAsset.h (which brings in the JSON library; an "incomplete type
+// AssetLoader<T>" error means that include is missing).
 template <class T>
-struct AssetLoader {};
+struct AssetLoader;
 
 template <AssetKind T>
 struct AssetLoader<T> {
@@ -88,38 +91,22 @@ struct AssetLoader<T> {
 };
 
 template <class T>
-concept HasAssetLoader = requires { AssetLoader<T>::Extensions(); };
-
-template <class T>
 std::shared_ptr<T> Resources::Load(std::string_view path) {
     if (std::shared_ptr<void> hit = Cached(typeid(T), path)) return std::static_pointer_cast<T>(hit);
+    const std::string file = FindFile(path, AssetLoader<T>::Extensions());
+    if (file.empty()) return nullptr;
     std::shared_ptr<T> asset;
     std::string error;
-    if constexpr (HasAssetLoader<T>) {
-        const std::string file = FindFile(path, AssetLoader<T>::Extensions());
-        if (file.empty()) return nullptr;
-        try {
-            asset = AssetLoader<T>::LoadFile(file, error);
-        } catch (const nlohmann::json::exception& e) {
-            error = e.what();
-        }
-        if (asset) NameAfterPath(*asset, path);
-    } else {
-        static constexpr std::string_view kData[] = {".json"};
-        const std::string file = FindFile(path, kData);
-        if (file.empty()) return nullptr;
-        if (std::optional<nlohmann::json> json = ReadJsonFile(file, error)) {
-            try {
-                asset = std::make_shared<T>(json->template get<T>());
-            } catch (const nlohmann::json::exception& e) {
-                error = e.what();
-            }
-        }
+    try {
+        asset = AssetLoader<T>::LoadFile(file, error);
+    } catch (const std::exception& e) {  // the JSON library's errors: a field of the wrong kind
+        error = e.what();
     }
     if (!asset) {
         ReportMalformed(path, error);
         return nullptr;
     }
+    NameAfterPath(*asset, path);
     std::function<bool()> alive;
     if constexpr (requires { AssetLoader<T>::Watch(asset); }) alive = AssetLoader<T>::Watch(asset);
     Store(typeid(T), path, asset, std::move(alive));

@@ -3,6 +3,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/Json.h"
 
 std::vector<GameObject*> SceneAsset::Instantiate() const {
     GameObject* clone = GameObject::Instantiate(holder_.get());

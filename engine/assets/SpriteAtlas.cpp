@@ -5,6 +5,7 @@
 #include "engine/assets/JsonMath.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
+#include "engine/storage/Json.h"
 
 namespace {
 

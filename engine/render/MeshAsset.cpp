@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/assets/Prefab.h"
+#include "engine/storage/Json.h"
 
 std::span<const std::string_view> AssetLoader<Mesh>::Extensions() {
     static constexpr std::string_view kExtensions[] = {".json"};

@@ -49,7 +49,9 @@ public:
 
 private:
     // The data asset at `path` read as T. `missing` tells a path that names no asset from one
-    // that names something else; both give null.
+    // that names something else; both give null. Defined in ConfigAssetLoading.h, which keeps
+    // the JSON library out of this header, and compiled once per shipped table in
+    // ConfigManager.cpp (a new table gets a line there).
     template <class T>
     static std::shared_ptr<T> LoadAsset(const std::string& path, bool& missing);
 
@@ -73,13 +75,6 @@ private:
     // One entry per class: the tuning asset, the A/B asset and every table.
     std::unordered_map<std::type_index, std::shared_ptr<void>> collectionMap;
 };
-
-template <class T>
-std::shared_ptr<T> ConfigManager::LoadAsset(const std::string& path, bool& missing) {
-    static constexpr std::string_view kData[] = {".json"};
-    missing = Resources::FindFile(path, kData).empty();
-    return missing ? nullptr : Resources::Load<T>(path);
-}
 
 template <class T>
 T* ConfigManager::_GetConfigs(std::string_view pathFolder) {

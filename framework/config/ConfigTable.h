@@ -1,6 +1,4 @@
 #pragma once
-#include <nlohmann/json.hpp>
-
 #include <concepts>
 #include <string>
 #include <string_view>
@@ -40,9 +38,10 @@ public:
     }
 };
 
-// A stored `dataArray` of null, or none at all, reads as an empty table.
-template <class Row>
-void from_json(const nlohmann::json& j, ConfigTable<Row>& table) {
+// A stored `dataArray` of null, or none at all, reads as an empty table. The JSON type is a
+// parameter so that this header needs no JSON library; ADL finds these with nlohmann::json.
+template <class Json, class Row>
+void from_json(const Json& j, ConfigTable<Row>& table) {
     table.SheetName = j.value("SheetName", std::string());
     table.WorksheetName = j.value("WorksheetName", std::string());
     table.dataArray.clear();
@@ -50,8 +49,7 @@ void from_json(const nlohmann::json& j, ConfigTable<Row>& table) {
     if (rows != j.end() && !rows->is_null()) rows->get_to(table.dataArray);
 }
 
-template <class Row>
-void to_json(nlohmann::json& j, const ConfigTable<Row>& table) {
-    j = nlohmann::json{{"SheetName", table.SheetName}, {"WorksheetName", table.WorksheetName},
-                       {"dataArray", table.dataArray}};
+template <class Json, class Row>
+void to_json(Json& j, const ConfigTable<Row>& table) {
+    j = Json{{"SheetName", table.SheetName}, {"WorksheetName", table.WorksheetName}, {"dataArray", table.dataArray}};
 }

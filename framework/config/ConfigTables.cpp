@@ -1,5 +1,7 @@
 #include "framework/config/ConfigTables.h"
 
+#include "engine/storage/Json.h"
+
 PoolCueLevelConfigsData* PoolCueLevelConfigs::Find(std::string_view cueid, int level) {
     for (PoolCueLevelConfigsData& row : dataArray)
         if (row.cueid == cueid && row.level == level) return &row;
@@ -42,3 +44,13 @@ const LanguageMapData* LanguageMap::Find(const std::string& key) {
     auto it = keyIndex_.find(key);
     return it == keyIndex_.end() ? nullptr : &dataArray[it->second];
 }
+
+JSON_FIELDS_DEFINE(ItemConfigsData, id, name, icon, price, quality, prefab, type)
+JSON_FIELDS_DEFINE(LevelConfigsData, id, config, ball, randomballs)
+JSON_FIELDS_DEFINE(BoxAwardConfigsData, id, award)
+JSON_FIELDS_DEFINE(PoolCueLevelConfigsData, id, cueid, level, power, aim, rot, cost,
+                   prefab, uiscale, uioffset, skill, skilldesc, pocketeffect,
+                   pocketsound)
+JSON_FIELDS_DEFINE(LanguageMapData, key, ChineseSimplified, English, ChineseTraditional,
+                   Spanish, Portuguese, French, German, Japanese, Korean, Turkish,
+                   Russian, Indonesian, Thai, Vietnamese, Arabic)

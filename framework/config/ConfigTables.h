@@ -1,8 +1,7 @@
 #pragma once
 #include "framework/config/ConfigTable.h"
+#include "engine/storage/JsonFields.h"
 #include "framework/localisation/LanguageType.h"
-
-#include <nlohmann/json.hpp>
 
 #include <string>
 #include <string_view>
@@ -21,7 +20,7 @@ struct ItemConfigsData {
     std::string prefab;  // model asset
     int type = 0;        // 1 item, 2 cue, 3 cue fragment
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ItemConfigsData, id, name, icon, price, quality, prefab, type)
+JSON_FIELDS_DECLARE(ItemConfigsData);
 
 struct ItemConfigs : ConfigTable<ItemConfigsData> {
     static constexpr std::string_view className = "ItemConfigs";
@@ -33,7 +32,7 @@ struct LevelConfigsData {
     int ball = 0;        // above 0: the first pass earns a box key
     std::string randomballs;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelConfigsData, id, config, ball, randomballs)
+JSON_FIELDS_DECLARE(LevelConfigsData);
 
 // Level n is row n - 1.
 struct LevelConfigs : ConfigTable<LevelConfigsData> {
@@ -44,7 +43,7 @@ struct BoxAwardConfigsData {
     int id = 0;
     std::string award;  // item list
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BoxAwardConfigsData, id, award)
+JSON_FIELDS_DECLARE(BoxAwardConfigsData);
 
 // Read by position only: the n-th box opened grants row n (the last row repeats).
 struct BoxAwardConfigs : ConfigTable<BoxAwardConfigsData> {
@@ -67,9 +66,7 @@ struct PoolCueLevelConfigsData {
     std::string pocketeffect;
     std::string pocketsound;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PoolCueLevelConfigsData, id, cueid, level, power, aim, rot, cost,
-                                                prefab, uiscale, uioffset, skill, skilldesc, pocketeffect,
-                                                pocketsound)
+JSON_FIELDS_DECLARE(PoolCueLevelConfigsData);
 
 struct PoolCueLevelConfigs : ConfigTable<PoolCueLevelConfigsData> {
     static constexpr std::string_view className = "PoolCueLevelConfigs";
@@ -98,9 +95,7 @@ struct LanguageMapData {
     std::string Vietnamese;
     std::string Arabic;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LanguageMapData, key, ChineseSimplified, English, ChineseTraditional,
-                                                Spanish, Portuguese, French, German, Japanese, Korean, Turkish,
-                                                Russian, Indonesian, Thai, Vietnamese, Arabic)
+JSON_FIELDS_DECLARE(LanguageMapData);
 
 struct LanguageTypeFieldMapExten {
     // The row's text in that language; the key itself for a value outside the enumeration.

@@ -1,5 +1,7 @@
 #include "framework/config/GlobalConfig.h"
 
+#include "engine/storage/Json.h"
+
 #include <string_view>
 #include <utility>
 
@@ -33,3 +35,26 @@ void to_json(nlohmann::json& j, LogType v) { j = Debug::TypeName(v); }
 void from_json(const nlohmann::json& j, LogType& v) { ReadEnum(j, v, kLogTypes, "LogType"); }
 void to_json(nlohmann::json& j, LanguageType v) { j = ToEnumStr(v); }
 void from_json(const nlohmann::json& j, LanguageType& v) { ReadEnum(j, v, EnumTable(LanguageType{}), "LanguageType"); }
+
+JSON_FIELDS_DEFINE(GlobalConfig::GlobalSetting, PreciseAimSpeedDamp, BallEnterScore,
+    BallComboEnterScore, MoveStepToScore, AddScenePropCombo, GoldPerVideo, MinPoolCueForceByWhiteLine,
+    GuideLevelConfigName, ScenePropStarScore, SplitBallMaxCount, ForwardKickDamp, BackKickDamp, BackBallMaxSpeed,
+    EnablePropLevel, WhiteBallOffAngleToHoleMaxLevel, WhiteBallOffAngleToHole, MoveStepToScoreGapTime,
+    MoveStepToScoreSpeed, PoolCueMinAngleOff, PoolCueAngleLevelAdd, PoolCueMaxAngleOff, MaxLevelStep,
+    LevelStarScores, FloorMaps, MinPoolCueForce, MaxPoolCueForce, g, u_s, u_r, u_sp_coef, u_c, e_c, m_cue, m_ball,
+    r_ball, PopTargetPanleDelayTime)
+JSON_FIELDS_DEFINE(GlobalConfig::DebugSetting, abVersion, debugLvId, VideoAdValid,
+    DebugShop, openAllLevel, UnlockAllPoolcue, debugLogType, debugLogEnable, debugAssetLogEnable,
+    debugGuideLogEnable, clearSaveData, showVersionInfo, forbidGuide, debugLanauage, debugLanauageType,
+    curveKickEnable, debugGuide1, debugGuide2, debugGuide3, TestSceneProp, TestLevelNodeStarAnim, debugOpenBox,
+    debugOpenBoxId)
+JSON_FIELDS_DEFINE(GlobalConfig::ItemSetting, initItemCounts)
+JSON_FIELDS_DEFINE(GlobalConfig::SigninSetting, itemCounts)
+JSON_FIELDS_DEFINE(GlobalConfig::SoundSetting, uiBGM, uiBGMVolumeOnGameSuccess, gameBGM,
+    comboSound, scrollDirSound, hitMaxSoundSpeed, hitBallSounds, collideBallSounds, hitWallMaxSoundSpeed,
+    collideEdgeSounds, inPocketMaxSoundSpeed, inPocketSounds, ballRollSound, boxBallFly, boxBallSuccess,
+    boxBallFilure, boxOpen, gameScoreGetStar, gameGetStarProp, gameGetHeartProp, gameGameProp, gameHeartToScore,
+    gameSuccessShowStar, buySuccessSound, poolCueUpgradeSound, gameSuccessSound, gameFailSound, commboSounds,
+    skillTipSounds, normalCostHeartSound, aimBallSound, whiteBallInhole, LastBallEnter)
+JSON_FIELDS_DEFINE(GlobalConfig, globalSetting, debugSetting, itemSetting,
+                                                signinSetting, soundSetting)

@@ -4,7 +4,7 @@
 #include "framework/extensions/EnumText.h"
 #include "framework/localisation/LanguageType.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/storage/JsonFields.h"
 
 #include <string>
 #include <vector>
@@ -146,25 +146,9 @@ void from_json(const nlohmann::json& j, LogType& v);
 void to_json(nlohmann::json& j, LanguageType v);
 void from_json(const nlohmann::json& j, LanguageType& v);
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GlobalConfig::GlobalSetting, PreciseAimSpeedDamp, BallEnterScore,
-    BallComboEnterScore, MoveStepToScore, AddScenePropCombo, GoldPerVideo, MinPoolCueForceByWhiteLine,
-    GuideLevelConfigName, ScenePropStarScore, SplitBallMaxCount, ForwardKickDamp, BackKickDamp, BackBallMaxSpeed,
-    EnablePropLevel, WhiteBallOffAngleToHoleMaxLevel, WhiteBallOffAngleToHole, MoveStepToScoreGapTime,
-    MoveStepToScoreSpeed, PoolCueMinAngleOff, PoolCueAngleLevelAdd, PoolCueMaxAngleOff, MaxLevelStep,
-    LevelStarScores, FloorMaps, MinPoolCueForce, MaxPoolCueForce, g, u_s, u_r, u_sp_coef, u_c, e_c, m_cue, m_ball,
-    r_ball, PopTargetPanleDelayTime)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GlobalConfig::DebugSetting, abVersion, debugLvId, VideoAdValid,
-    DebugShop, openAllLevel, UnlockAllPoolcue, debugLogType, debugLogEnable, debugAssetLogEnable,
-    debugGuideLogEnable, clearSaveData, showVersionInfo, forbidGuide, debugLanauage, debugLanauageType,
-    curveKickEnable, debugGuide1, debugGuide2, debugGuide3, TestSceneProp, TestLevelNodeStarAnim, debugOpenBox,
-    debugOpenBoxId)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GlobalConfig::ItemSetting, initItemCounts)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GlobalConfig::SigninSetting, itemCounts)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GlobalConfig::SoundSetting, uiBGM, uiBGMVolumeOnGameSuccess, gameBGM,
-    comboSound, scrollDirSound, hitMaxSoundSpeed, hitBallSounds, collideBallSounds, hitWallMaxSoundSpeed,
-    collideEdgeSounds, inPocketMaxSoundSpeed, inPocketSounds, ballRollSound, boxBallFly, boxBallSuccess,
-    boxBallFilure, boxOpen, gameScoreGetStar, gameGetStarProp, gameGetHeartProp, gameGameProp, gameHeartToScore,
-    gameSuccessShowStar, buySuccessSound, poolCueUpgradeSound, gameSuccessSound, gameFailSound, commboSounds,
-    skillTipSounds, normalCostHeartSound, aimBallSound, whiteBallInhole, LastBallEnter)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GlobalConfig, globalSetting, debugSetting, itemSetting,
-                                                signinSetting, soundSetting)
+JSON_FIELDS_DECLARE(GlobalConfig::GlobalSetting);
+JSON_FIELDS_DECLARE(GlobalConfig::DebugSetting);
+JSON_FIELDS_DECLARE(GlobalConfig::ItemSetting);
+JSON_FIELDS_DECLARE(GlobalConfig::SigninSetting);
+JSON_FIELDS_DECLARE(GlobalConfig::SoundSetting);
+JSON_FIELDS_DECLARE(GlobalConfig);

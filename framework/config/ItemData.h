@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include "engine/storage/JsonFields.h"
 
 #include <string>
 #include <utility>
@@ -14,7 +14,7 @@ struct ItemData {
 
     bool operator==(const ItemData&) const = default;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ItemData, item, count)
+JSON_FIELDS_DECLARE(ItemData);
 
 // A shop offer: what is given and what it costs.
 struct ItemDataExten {
@@ -28,7 +28,7 @@ struct ItemDataExten {
 
     bool operator==(const ItemDataExten&) const = default;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ItemDataExten, item, price)
+JSON_FIELDS_DECLARE(ItemDataExten);
 
 // The fixed item ids. Cue ids come from the cue table; a cue's fragments are "frag_" + its id.
 struct ItemKey {

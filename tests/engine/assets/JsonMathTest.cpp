@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/JsonMath.h"
+#include "engine/storage/Json.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "engine/audio/AudioClip.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchResourceFolder.h"
+#include "engine/assets/DataAsset.h"
 
 namespace {
 

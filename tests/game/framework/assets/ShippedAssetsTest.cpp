@@ -20,6 +20,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/time/EngineLoop.h"
 #include "tests/support/LogCapture.h"
+#include "engine/assets/DataAsset.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "framework/audio/GradedSound.h"
 #include "framework/config/GlobalConfig.h"
+#include "engine/storage/Json.h"
 
 TEST(ShippedClips, EveryClipNamedInTheTuningAssetLoads) {
     std::ifstream in(std::string(BILLIARDS_SOURCE_RESOURCES) + "/Configs/GlobalConfig.json");

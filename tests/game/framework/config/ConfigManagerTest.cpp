@@ -1,4 +1,5 @@
 #include "framework/config/ConfigManager.h"
+#include "framework/config/ConfigAssetLoading.h"
 
 #include <gtest/gtest.h>
 

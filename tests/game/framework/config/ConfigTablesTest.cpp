@@ -1,4 +1,5 @@
 #include "framework/config/ConfigTables.h"
+#include "engine/storage/Json.h"
 
 #include <gtest/gtest.h>
 

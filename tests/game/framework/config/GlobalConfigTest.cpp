@@ -1,4 +1,5 @@
 #include "framework/config/GlobalConfig.h"
+#include "engine/storage/Json.h"
 
 #include <gtest/gtest.h>
 

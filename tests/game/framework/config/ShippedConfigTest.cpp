@@ -2,6 +2,7 @@
 // tables agree with each other and with what the game's flow relies on.
 #include "engine/assets/Resources.h"
 #include "framework/config/ConfigManager.h"
+#include "engine/assets/DataAsset.h"
 
 #include <gtest/gtest.h>
 
