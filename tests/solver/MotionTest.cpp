@@ -102,6 +102,24 @@ TEST(PoolPhysicsMotion, PhasesFollowSlidingRollingSpinningStationary) {
     }
 }
 
+TEST(PoolPhysicsMotion, PhaseTimes) {
+    struct Case {
+        const char* name;
+        float got, expected;
+    } cases[] = {
+        // (2 |w.y| / 5) R / u_sp / g
+        {"spin", PoolPhysics::get_spin_time_fast({Vector3::zero, Vector3::zero, Vector3(0, 2.0f, 0)}, R, u_sp, g),
+         (2.0f * 2.0f / 5.0f) * R / u_sp / g},
+        {"spin_the_other_way",
+         PoolPhysics::get_spin_time_fast({Vector3::zero, Vector3::zero, Vector3(3.0f, -2.0f, 1.0f)}, R, u_sp, g),
+         (2.0f * 2.0f / 5.0f) * R / u_sp / g},
+        // |v| / (u_r g)
+        {"roll", PoolPhysics::get_roll_time_fast({Vector3::zero, Vector3(0.3f, 0, 0.4f), Vector3::zero}, u_r, g),
+         0.5f / (u_r * g)},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(c.got, c.expected, 1e-5f * c.expected) << c.name;
+}
+
 TEST(PoolPhysicsMotion, RollingDeceleratesAlongItsVelocity) {
     const float t = 0.5f;
     const StateVector rolled = PoolPhysics::evolve_roll_state_vec(kRolling, R, u_r, u_sp, g, t);

@@ -16,19 +16,27 @@ public:
     static inline std::string nextLabel = "r";
     std::string label = nextLabel;
     std::function<void()> onUpdate;
+    std::function<void()> onFixedUpdate;
+    std::function<void()> onDestroy;
 
 protected:
     void Awake() override { Trace().push_back(label + ".Awake"); }
     void OnEnable() override { Trace().push_back(label + ".OnEnable"); }
     void Start() override { Trace().push_back(label + ".Start"); }
-    void FixedUpdate() override { Trace().push_back(label + ".FixedUpdate"); }
+    void FixedUpdate() override {
+        Trace().push_back(label + ".FixedUpdate");
+        if (onFixedUpdate) onFixedUpdate();
+    }
     void Update() override {
         Trace().push_back(label + ".Update");
         if (onUpdate) onUpdate();
     }
     void LateUpdate() override { Trace().push_back(label + ".LateUpdate"); }
     void OnDisable() override { Trace().push_back(label + ".OnDisable"); }
-    void OnDestroy() override { Trace().push_back(label + ".OnDestroy"); }
+    void OnDestroy() override {
+        Trace().push_back(label + ".OnDestroy");
+        if (onDestroy) onDestroy();
+    }
 };
 
 class Early : public Recorder {
@@ -229,6 +237,66 @@ TEST_F(LifecycleTest, ExecutionOrderDecidesUpdateOrder) {
     EngineLoop::Step(0.01f);
     EXPECT_EQ(TakeTrace(), (Lines{"early.Start", "plain.Start", "late.Start", "early.Update", "plain.Update",
                                   "late.Update", "early.LateUpdate", "plain.LateUpdate", "late.LateUpdate"}));
+}
+
+// Among behaviours of one execution order, Start follows the order in which they became enabled,
+// not the order in which they were made.
+TEST_F(LifecycleTest, StartFollowsEnableOrderWithinAnExecutionOrder) {
+    Time::SetFixedDeltaTime(100.0f);
+    std::vector<GameObject*> objects;
+    for (const char* name : {"a", "b", "c"}) {
+        GameObject* go = GameObject::Create(name);
+        go->SetActive(false);
+        go->AddComponent<Recorder>()->label = name;
+        objects.push_back(go);
+    }
+    for (int i : {2, 0, 1}) objects[static_cast<size_t>(i)]->SetActive(true);
+    TakeTrace();
+    EngineLoop::Step(0.01f);
+    const Lines trace = TakeTrace();
+    ASSERT_GE(trace.size(), 3u);
+    EXPECT_EQ(Lines(trace.begin(), trace.begin() + 3), (Lines{"c.Start", "a.Start", "b.Start"}));
+}
+
+// A behaviour made during the first of two fixed steps in a frame gets no FixedUpdate before its
+// Start, which comes at the next frame.
+TEST_F(LifecycleTest, BehaviourMadeInAFixedStepWaitsForItsStart) {
+    Time::SetFixedDeltaTime(0.02f);
+    auto* host = GameObject::Create("host")->AddComponent<Recorder>();
+    host->label = "host";
+    EngineLoop::Step(0.01f);
+    host->onFixedUpdate = [&] {
+        host->onFixedUpdate = nullptr;
+        Recorder::nextLabel = "made";
+        GameObject::Create("made")->AddComponent<Recorder>();
+        Recorder::nextLabel = "r";
+    };
+    TakeTrace();
+    EngineLoop::Step(0.04f);  // two fixed steps
+    EXPECT_EQ(TakeTrace(), (Lines{"host.FixedUpdate", "made.Awake", "made.OnEnable", "host.FixedUpdate",
+                                  "host.Update", "host.LateUpdate"}));
+    EngineLoop::Step(0.02f);
+    const Lines next = TakeTrace();
+    ASSERT_FALSE(next.empty());
+    EXPECT_EQ(next[0], "made.Start");
+}
+
+// Destroy called from OnDestroy still completes in the frame it was issued in.
+TEST_F(LifecycleTest, DestroyFromOnDestroyCompletesInTheSameFrame) {
+    Time::SetFixedDeltaTime(100.0f);
+    auto* first = GameObject::Create("first")->AddComponent<Recorder>();
+    first->label = "first";
+    auto* second = GameObject::Create("second")->AddComponent<Recorder>();
+    second->label = "second";
+    Ref<Recorder> secondRef = second;
+    first->onDestroy = [second] { Object::Destroy(second->gameObject()); };
+    EngineLoop::Step(0.01f);
+    TakeTrace();
+    Object::Destroy(first->gameObject());
+    EngineLoop::Step(0.01f);
+    EXPECT_EQ(TakeTrace(), (Lines{"first.Update", "second.Update", "first.LateUpdate", "second.LateUpdate",
+                                  "first.OnDisable", "first.OnDestroy", "second.OnDisable", "second.OnDestroy"}));
+    EXPECT_FALSE(secondRef);
 }
 
 TEST_F(LifecycleTest, ThrowingCallbackIsLoggedAndTheFrameGoesOn) {

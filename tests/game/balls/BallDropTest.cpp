@@ -8,6 +8,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/query/Rigidbody.h"
 #include "engine/time/Time.h"
+#include "flow/scene/SceneObjectManager.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/state/GlobalValue.h"
 #include "physics/pockets/BlackHole.h"
 #include "physics/pockets/Hole.h"
 #include "tests/game/balls/BallFixture.h"
@@ -104,6 +108,36 @@ TEST_F(BallDropTest, PocketEntryMarksTheBallPocketedAndSlowBallsSkipTheRattle) {
     EXPECT_EQ(Physics::gravity(), Vector3(0, -10, 0));
     EXPECT_NEAR(body->velocity.magnitude(), 1.0f, 1e-5f) << "speed clamped to [0.1, 1]";
     EXPECT_FALSE(ball->ballShadow->gameObject()->activeSelf());
+}
+
+// The last-ball clip joins the pocket sound for the last target ball only.
+TEST_F(BallDropTest, LastBallSoundPlaysForTheLastTargetOnly) {
+    const std::string& last = ConfigManager::Instance()->globalConfig()->soundSetting.LastBallEnter;
+    ASSERT_FALSE(last.empty());
+    struct Case {
+        const char* name;
+        int targets;
+        int potted;  // targets already in before this one
+        BallType type;
+        bool plays;
+    } cases[] = {
+        {"last_target", 3, 2, BallType::Normal, true},
+        {"one_before_the_last", 3, 1, BallType::Normal, false},
+        {"only_target", 1, 0, BallType::Normal, true},
+        {"block_ball_after_the_targets", 3, 2, BallType::Block, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AudioManager::Instance()->dics.clear();
+        SceneObjectManager::Instance()->targetBallCount = c.targets;
+        GlobalValue::BallEnterList.assign(static_cast<size_t>(c.potted), 1);
+        Hole* hole = MakeHole(Vector3(1, 0, 0.5f));
+        auto* ball = StartedBall(5, Vector3(0.93f, 0, 0.5f), c.type);
+        ball->SetVelocity(Vector3(2.0f, 0, 0));
+        ball->DropInHole(hole);
+        EXPECT_EQ(AudioManager::Instance()->dics.count(last), c.plays ? 1u : 0u);
+    }
+    GlobalValue::BallEnterList.clear();
 }
 
 // A ball that skims the pocket is turned towards its centre before it falls.

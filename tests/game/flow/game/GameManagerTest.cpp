@@ -282,6 +282,35 @@ TEST_F(Level, WinTurnsTheLeftStepsIntoScoreAndSavesTheLevel) {
     EXPECT_TRUE(GlobalValue::IsFirstPass);
 }
 
+// Replaying a passed level keeps its best stars: a weaker result neither lowers them nor plays
+// the star animation again.
+TEST_F(Level, WeakerReplayKeepsTheSavedStars) {
+    const PlayerDataManager::PlayerData& data = PlayerDataManager::Instance()->PlayerDataAccess()->saveData;
+    ASSERT_FALSE(data.playerLevelStars && data.playerLevelStars->count("3"));
+    struct Pass {
+        int score;
+        int stars;  // this pass
+        int saved;  // kept in the record
+        bool starAnimation;
+        bool firstPass;
+    } passes[] = {{150, 1, 1, true, true}, {350, 3, 3, true, false}, {150, 1, 3, false, false}};
+    for (const Pass& p : passes) {
+        SCOPED_TRACE(p.score);
+        GlobalValue::OnGameStart();
+        GlobalValue::CurLevelStarByScores = {100, 200, 300};
+        GlobalValue::SetMaxMoveSteps(10);
+        GlobalValue::SetMovedSteps(10);
+        GlobalValue::SetScore(p.score);
+        GlobalValue::ComboForever = false;
+        game()->SaveLevelData();
+        EXPECT_EQ(GlobalValue::PreLevelStar, p.stars);
+        ASSERT_TRUE(data.playerLevelStars);
+        EXPECT_EQ(data.playerLevelStars->at("3"), p.saved);
+        EXPECT_EQ(GlobalValue::ShowLevelStarAnim, p.starAnimation);
+        EXPECT_EQ(GlobalValue::IsFirstPass, p.firstPass);
+    }
+}
+
 // A level restarted while its win sequence still runs gets none of the old level's score steps
 // or screens.
 TEST_F(Level, RestartStopsTheWinSequence) {

@@ -10,6 +10,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/config/ConfigManager.h"
 #include "physics/pockets/BlackHole.h"
 #include "tests/game/support/ShotFixture.h"
 
@@ -150,6 +152,27 @@ TEST_F(Registry, ReopenedPocketTakesTheBallOverIt) {
     EXPECT_EQ(registry()->DetectDropInHole(ball), nullptr) << "a ball in a pocket is not taken again";
 }
 
+// A pocketed target is booked only after its drop has begun, so the last-ball clip plays for the
+// last of the targets and not for the one before it.
+TEST_F(Registry, LastBallSoundWaitsForTheLastTarget) {
+    scene.Start();
+    const std::vector<Hole*> pockets = registry()->GetOpenedHoles(HoleType::Normal);
+    ASSERT_GE(pockets.size(), 2u);
+    Ball* first = scene.AddBall(1, At(pockets[0]) + Inward(pockets[0]) * 0.01f);
+    Ball* second = scene.AddBall(2, At(pockets[1]) + Inward(pockets[1]) * 0.01f);
+    scene.AddBall(0, Vector3(-0.5f, 0, 0));
+    scene.Start();
+    ASSERT_EQ(registry()->targetBallCount, 2);
+    const std::string& last = ConfigManager::Instance()->globalConfig()->soundSetting.LastBallEnter;
+    std::map<std::string, std::shared_ptr<AudioClip>>& loaded = AudioManager::Instance()->dics;
+    loaded.clear();
+    ASSERT_EQ(registry()->DetectDropInHole(first), pockets[0]);
+    EXPECT_EQ(loaded.count(last), 0u) << "one target is still on the table";
+    ASSERT_EQ(registry()->DetectDropInHole(second), pockets[1]);
+    EXPECT_EQ(loaded.count(last), 1u);
+    EXPECT_EQ(GlobalValue::BallEnterList, (std::vector<int>{1, 2}));
+}
+
 TEST_F(Registry, RevivingRemovesTheBlackHoles) {
     scene.AddBall(0, Vector3(-0.5f, 0, 0));
     scene.Start();
@@ -242,6 +265,37 @@ TEST_F(Registry, OffCentreCueBallDropEndsTheRound) {
     EXPECT_TRUE(potted);
     EXPECT_EQ(GlobalValue::MovedSteps(), 2);
     EXPECT_FALSE(log.AnyContains("still falling"));
+}
+
+// The end of the after-round steps keeps the combo only for a round that pocketed a ball and
+// kept the cue ball on the table.
+TEST_F(Registry, RoundEndResetsTheComboUnlessABallFellAndTheCueBallStayed) {
+    struct Case {
+        const char* name;
+        int entered;
+        bool cueBallPotted;
+        bool kept;
+    } cases[] = {
+        {"target_in", 1, false, true},
+        {"target_and_cue_ball_in", 1, true, false},
+        {"nothing_in", 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineLoop::Reset();
+        Load("ClassicTable");
+        Ball* cue = scene.AddBall(0, Vector3(-0.5f, 0, 0));
+        scene.AddBall(1, Vector3(0.5f, 0, 0));
+        scene.Start();
+        GlobalValue::ComboCount = 2;
+        GlobalValue::ComboForever = true;
+        registry()->roundEnterBallCount = c.entered;
+        cue->inHole = c.cueBallPotted;
+        game()->SetState(GameState::AfterRoundAction);
+        registry()->OnBallAfterRoundActionEnd();
+        EXPECT_EQ(GlobalValue::ComboCount, c.kept ? 2 : 0);
+        EXPECT_EQ(GlobalValue::ComboForever, c.kept);
+    }
 }
 
 TEST_F(Registry, TouchedBallIsTheOneUnderThePointer) {

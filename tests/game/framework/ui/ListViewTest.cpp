@@ -144,6 +144,22 @@ TEST_F(ListViewTest, SelectionRules) {
     EXPECT_EQ(events, std::vector<std::string>{"select 3 data 3"});
 }
 
+// New data keeps the selection while its row still exists; with as many rows as the selected
+// index or fewer it goes back to the first row.
+TEST_F(ListViewTest, NewDataKeepsTheSelectionOnlyWhileItsRowExists) {
+    struct Case {
+        int rows;
+        int selected;
+    } cases[] = {{8, 7}, {7, 0}, {5, 0}};
+    for (const Case& c : cases) {
+        auto* list = MakeList<ListViewSimple>(root, {400, 500}, {400, 100}, {0, 10});
+        list->SetData(Numbers(10));
+        list->SetSelectIndex(7);
+        list->SetData(Numbers(c.rows));
+        EXPECT_EQ(list->selectIndex(), c.selected) << c.rows << " rows";
+    }
+}
+
 TEST_F(ListViewTest, GridCountsAndTooSmallViews) {
     auto* grid = MakeList<ListViewGrid>(root, {500, 400}, {100, 100}, {20, 20});
     grid->padding = {10, 10};

@@ -41,6 +41,11 @@ std::vector<SpliceCase> SpliceCases() {
         // corner: a bridge to it would cut through the tooth.
         {"island_beside_tooth", {P(0, 0), P(6, 0), P(6, 6), P(3.5f, 6), P(3.5f, 4), P(3, 6), P(0, 6)},
          shapes::Clockwise(shapes::Rect(1, 1, 2, 2)), 11},
+        // A tooth hangs from the top almost to the bottom, across the island's line: its near
+        // side is the edge to bridge to; a bridge to the right wall would cut through the tooth.
+        {"island_left_of_deep_tooth",
+         {P(0, 0), P(6, 0), P(6, 6), P(4, 6), P(4, 0.5f), P(3.5f, 0.5f), P(3.5f, 6), P(0, 6)},
+         shapes::Clockwise(shapes::Rect(1, 1, 2, 2)), 12},
     };
 }
 
