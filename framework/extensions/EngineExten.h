@@ -14,6 +14,8 @@
 class GameObject;
 class Image;
 class Sprite;
+class Text;
+class TextMultipleLanguages;
 class Transform;
 struct RaycastHit;
 
@@ -46,6 +48,10 @@ public:
     static bool LoadSpriteInFile(Image* image, const std::string& url, int width, int height);
     // Native size, shrunk to fit inside the parent keeping the aspect.
     static void SetContainerSize(Image* image);
+
+    // Shows a text key on the text (adding its TextMultipleLanguages when it has none), with no
+    // replacement values. Returns the component, or null for a null text.
+    static TextMultipleLanguages* SetMultiLanguage(Text* text, const std::string& key);
 
     // --- objects and geometry
 

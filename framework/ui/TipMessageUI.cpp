@@ -2,7 +2,7 @@
 
 #include "engine/time/DateTime.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
+#include "framework/localisation/TextMultipleLanguages.h"
 #include "engine/ui/UITweens.h"
 #include "framework/extensions/SystemExten.h"
 
@@ -11,21 +11,7 @@ REGISTER_COMPONENT(TipMessageUI);
 REGISTER_PANEL(TipMessageUI);
 
 void TipMessageUIItem::SetMessage(const std::string& key, const std::vector<std::string>& replaces) {
-    // "{0}", "{1}", ... in order; a value holding a later placeholder is replaced again.
-    std::string s = key;
-    for (size_t i = 0; i < replaces.size(); ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
-        std::string out;
-        size_t from = 0;
-        for (size_t at = s.find(mark); at != std::string::npos; at = s.find(mark, from)) {
-            out.append(s, from, at - from);
-            out += replaces[i];
-            from = at + mark.size();
-        }
-        out.append(s, from, std::string::npos);
-        s = std::move(out);
-    }
-    if (Text* t = showMessageText.get()) t->SetText(s);
+    if (TextMultipleLanguages* t = showMessageText.get()) t->SetText(key, replaces);
 }
 
 void TipMessageUIItem::VisitFields(FieldVisitor& v) {

@@ -9,16 +9,15 @@
 #include "framework/ui/UIPanel.h"
 
 class CanvasGroup;
-class Text;
+class TextMultipleLanguages;
 
 // One notice: the clone of the template that floats in and out.
 class TipMessageUIItem : public MonoBehaviour {
 public:
     Ref<CanvasGroup> canvasGroup;
-    Ref<Text> showMessageText;
+    Ref<TextMultipleLanguages> showMessageText;
 
-    // Shows the key with "{i}" replaced by the values (the localised text replaces the key once
-    // the language table answers for it).
+    // Shows the key's text in the current language with "{i}" replaced by the values.
     void SetMessage(const std::string& key, const std::vector<std::string>& replaces);
     void VisitFields(FieldVisitor& v) override;
 };

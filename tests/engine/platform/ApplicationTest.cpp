@@ -12,26 +12,9 @@
 #include "engine/storage/AtomicFile.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchDataFolder.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
-
-// Sets or clears an environment variable for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(SystemLanguageTest, MapsLocaleCodes) {
     struct Case {

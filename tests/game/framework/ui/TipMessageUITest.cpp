@@ -4,8 +4,10 @@
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "framework/localisation/LanauageManager.h"
 #include "framework/ui/TipMessageUI.h"
 #include "tests/game/framework/ui/ScreenFixture.h"
+#include "tests/support/ScratchDataFolder.h"
 
 namespace {
 
@@ -22,8 +24,14 @@ protected:
           "children": [{"name": "Item",
             "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"},
               {"type": "TipMessageUIItem", "fields": {"canvasGroup": {"ref": "Item"}, "showMessageText": {"ref": "Item/Label"}}}],
-            "children": [{"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]
+            "children": [{"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text"},
+              {"type": "TextMultipleLanguages"}]}]}]
         })");
+        res.Write("Configs/ExcelExport/LanguageMap.json", R"({"dataArray": [
+          {"key": "level_lock", "English": "Pass the level before!", "German": "Erst das Level davor!"},
+          {"key": "video_ad_invalid", "English": "No video"},
+          {"key": "frag_not_enough", "English": "{0} fragments short"}]})");
+        LanauageManager::Instance()->ChangeCurrentLanauage(LanguageType::English);
         clock = 638000000000000000;  // some day in 2022, in ticks
         DateTime::SetUtcNowOverride(clock);
     }
@@ -51,6 +59,7 @@ protected:
     }
     int64_t clock = 0;
     float t = 0.0f;
+    ScratchDataFolder data;
 };
 
 }  // namespace
@@ -67,9 +76,9 @@ TEST_F(TipMessageUITest, NoticesStartOneIntervalApartInRequestOrder) {
         for (; seen < s.size(); ++seen) starts.push_back({t, s[seen]});
     }
     ASSERT_EQ(starts.size(), 3u);
-    EXPECT_EQ(starts[0].second, "level_lock");
-    EXPECT_EQ(starts[1].second, "video_ad_invalid");
-    EXPECT_EQ(starts[2].second, "frag_not_enough");
+    EXPECT_EQ(starts[0].second, "Pass the level before!");
+    EXPECT_EQ(starts[1].second, "No video");
+    EXPECT_EQ(starts[2].second, "3 fragments short");
     EXPECT_GT(starts[1].first - starts[0].first, 1.0f - 1e-3f);
     EXPECT_GT(starts[2].first - starts[1].first, 1.0f - 1e-3f);
 }
