@@ -28,8 +28,7 @@ class DemoPanel : public UIPanel {
 
     static UIPanelAttribute PanelAttribute() { return {"DemoPanel", "Demo"}; }
     static constexpr int kLevels = 200;
-    // Not in the language table, so the key itself is what the toast shows.
-    static constexpr const char* kToastKey = "Hello from a toast!";
+    static constexpr const char* kToastKey = "level_lock";
 
     Ref<ListViewSimple> list;
     Ref<Text> selectedLabel;

@@ -17,10 +17,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIRenderer.h"
 #include "engine/ui/text/TextRunCache.h"
+#include "framework/localisation/LanauageManager.h"
 #include "framework/ui/TipMessageUI.h"
 #include "framework/ui/UIManager.h"
 #include "tests/game/framework/ui/DemoPanel.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScratchDataFolder.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ protected:
     void SetUp() override {
         Resources::SetRootPath(BILLIARDS_RESOURCE_BUILD_DIR);
         EngineLoop::Reset();
+        LanauageManager::Instance()->ChangeCurrentLanauage(LanguageType::English);
         display = Display::OpenOffscreen(1280, 720);
         ASSERT_NE(display, nullptr);
         UIManager::Instance()->Open<DemoPanel>();
@@ -49,6 +52,7 @@ protected:
     }
 
     static void Frame() { EngineLoop::Step(1.0f / 60.0f); }
+    ScratchDataFolder data;
     void Click(Vector2 at) {
         script->Hover(at);
         script->Touch(at);
