@@ -1,5 +1,6 @@
 #include "framework/ui/widgets/TextUnderLine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/ComponentType.h"
@@ -36,12 +37,21 @@ void TextUnderLine::createUnderLine(Text* forText) {
     underline = line;
 
     Canvas::ForceUpdateCanvases();
-    const float u = line->preferredWidth();
-    const float w = forText->preferredWidth();
-    if (u <= 0.0f) return;
-    // Halves go to the even neighbour (the default rounding mode).
-    const long n = std::lrint(w / u);
+    // A lone glyph's measured width holds its overhang besides its advance; both are taken
+    // from one and ten underscores, so long underlines neither fall short nor run over.
+    const float one = line->preferredWidth();
+    line->SetText(std::string(10, '_'));
+    const float advance = (line->preferredWidth() - one) / 9.0f;
+    line->SetText("_");
+    const int n = advance > 0.0f ? UnderscoreCount(forText->preferredWidth() - (one - advance), advance)
+                                 : UnderscoreCount(forText->preferredWidth(), one);
     if (n >= 2) line->SetText(std::string(static_cast<size_t>(n), '_'));
+}
+
+int TextUnderLine::UnderscoreCount(float textWidth, float underscoreWidth) {
+    if (underscoreWidth <= 0.0f) return 1;
+    // Halves go to the even neighbour in the default rounding mode.
+    return std::max(1, static_cast<int>(std::lrint(textWidth / underscoreWidth)));
 }
 
 void TextUnderLine::VisitFields(FieldVisitor& v) {

@@ -13,6 +13,9 @@ public:
     void updateUnderLine() { createUnderLine(text.get()); }
     // Replaces any previous underline with one fitted to `forText`'s current string.
     void createUnderLine(Text* forText);
+    // Underscores for a text `textWidth` wide: the nearest whole count (halves to the even
+    // neighbour), at least one.
+    static int UnderscoreCount(float textWidth, float underscoreWidth);
 
     void VisitFields(FieldVisitor& v) override;
 
