@@ -19,6 +19,7 @@
 #include "framework/ui/widgets/UIPolygon.h"
 #include "tests/engine/ui/UIFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScratchDataFolder.h"
 
 namespace {
 
@@ -91,19 +92,22 @@ TEST_F(WidgetsTest, ClickAnalyticsNeedsAName) {
         std::optional<std::string> sent;
     };
     const Case cases[] = {{"shop_open", "action,shop_open"}, {"", "action,"}, {std::nullopt, std::nullopt}};
+    ScratchDataFolder data;  // the analytics file
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.value_or("<none>"));
         RectTransform* box = Box("Tracked", canvas, {100, 60});
         box->gameObject()->AddComponent<UIClickEvent>()->trackName = c.name;
-        const auto before = HalverySDK::Instance()->trackedEvents().size();
         errors.clear();
+        LogCapture log;
         Tap(Centre(box));
-        const auto& tracked = HalverySDK::Instance()->trackedEvents();
+        const std::vector<std::string> lines = log.Messages(LogType::Log);
+        const auto tracked = std::count_if(lines.begin(), lines.end(),
+                                           [](const std::string& l) { return l.starts_with("[HVSDK]TrackEvent"); });
         if (c.sent) {
-            ASSERT_EQ(tracked.size(), before + 1);
-            EXPECT_EQ(tracked.back(), (std::pair<std::string, std::string>{"UI_Click", *c.sent}));
+            EXPECT_EQ(tracked, 1);
+            EXPECT_TRUE(log.AnyContains("[HVSDK]TrackEvent : UI_Click:" + *c.sent));
         } else {
-            EXPECT_EQ(tracked.size(), before);
+            EXPECT_EQ(tracked, 0);
             EXPECT_EQ(errors, std::vector<std::string>{"tackName is null"});
         }
         Object::DestroyImmediate(box->gameObject());
