@@ -4,6 +4,7 @@
 #include "engine/assets/Material.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
+#include "engine/storage/Json.h"
 
 namespace {
 

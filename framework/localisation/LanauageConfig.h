@@ -1,7 +1,8 @@
 #pragma once
 #include <memory>
+#include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 class Font;
 class Material;

@@ -1,6 +1,6 @@
 #include "framework/localisation/LanauageManager.h"
 
-#include "engine/assets/Resources.h"
+#include "engine/assets/DataAsset.h"
 #include "engine/events/EventBus.h"
 #include "engine/log/Debug.h"
 #include "framework/config/ConfigManager.h"

@@ -1,6 +1,7 @@
 #include "framework/localisation/LanauageSettingData.h"
 
 #include "engine/log/Debug.h"
+#include "engine/storage/Json.h"
 #include "engine/platform/Application.h"
 
 LanguageType LanauageSettingData::FromDeviceLanguage(SystemLanguage device) {
