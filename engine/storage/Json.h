@@ -5,6 +5,8 @@
 //   the NON_INTRUSIVE form), so a field missing from an older file keeps its default;
 // - records held by pointer (std::shared_ptr<T>) read and write null for an empty pointer,
 //   so a list can keep empty slots (the shop's daily offers do);
+// - a std::optional field reads and writes null while it is empty (a map or list that is absent
+//   until its first write, as the player record keeps them);
 // - 64-bit tick counts are plain integers and round-trip exactly.
 #include <memory>
 #include <optional>
@@ -23,6 +25,18 @@ struct adl_serializer<std::shared_ptr<T>> {
     static void from_json(const json& j, std::shared_ptr<T>& p) {
         if (j.is_null()) p = nullptr;
         else p = std::make_shared<T>(j.template get<T>());
+    }
+};
+
+template <class T>
+struct adl_serializer<std::optional<T>> {
+    static void to_json(json& j, const std::optional<T>& o) {
+        if (o) j = *o;
+        else j = nullptr;
+    }
+    static void from_json(const json& j, std::optional<T>& o) {
+        if (j.is_null()) o.reset();
+        else o = j.template get<T>();
     }
 };
 }  // namespace nlohmann

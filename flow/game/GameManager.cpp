@@ -192,8 +192,8 @@ void GameManager::GameFailure(bool needReset, bool resetLevel) {
     (void)resetLevel;
     GlobalValue::NeedResetOnRivive = needReset;
     IsRunning = false;
-    PlayerDataManager::PlayerDataRecord* record = PlayerDataManager::Instance()->PlayerDataAccess();
-    ++record->saveData.playerFailCount;
+    auto* record = PlayerDataManager::Instance()->PlayerDataAccess();
+    ++record->saveData()->playerFailCount;
     record->SaveToStorage();
     if (GlobalValue::CurLevelNumberID <= 2) {
         UIManager::Instance()->Open("ResetPanel");
@@ -263,8 +263,8 @@ void GameManager::SaveLevelData() {
     Debug::Log("关卡得分:" + std::to_string(total));
     const int stars = GetStarByScore(total);
     GlobalValue::PreLevelStar = stars;
-    PlayerDataManager::PlayerDataRecord* record = PlayerDataManager::Instance()->PlayerDataAccess();
-    PlayerDataManager::PlayerData& data = record->saveData;
+    auto* record = PlayerDataManager::Instance()->PlayerDataAccess();
+    PlayerDataManager::PlayerData& data = *record->saveData();
     const std::string& id = GlobalValue::CurLevelID();
     data.playerMaxLevelID = std::max(data.playerMaxLevelID, ParseInt(id));
     int saved = stars;

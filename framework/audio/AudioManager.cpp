@@ -13,7 +13,7 @@ namespace {
 
 const std::string kAudioFolder = "Audio/";
 
-const PlayerDataManager::PlayerData& Player() { return PlayerDataManager::Instance()->PlayerDataAccess()->saveData; }
+const PlayerDataManager::PlayerData& Player() { return *PlayerDataManager::Instance()->PlayerDataAccess()->saveData(); }
 
 Coroutine PlayLater(AudioManager* manager, float delay, std::string soundName, bool isLoop) {
     co_await WaitForSeconds(delay);

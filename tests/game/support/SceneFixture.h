@@ -1,5 +1,6 @@
 #pragma once
-// A clean engine for each test of scene objects, with the log captured.
+// A clean engine for each test of scene objects, with the log captured and the saved records
+// kept in a folder of the test's own.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/EngineLoop.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScratchDataFolder.h"
 
 class SceneTest : public ::testing::Test {
 protected:
@@ -22,5 +24,6 @@ protected:
         return go;
     }
 
+    ScratchDataFolder saves;
     LogCapture log;
 };

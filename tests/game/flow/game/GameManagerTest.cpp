@@ -203,11 +203,11 @@ TEST_F(Level, FailureByLevel) {
         SCOPED_TRACE(std::string(c.level) + (c.blackHole ? " black hole" : " other"));
         GlobalValue::SetCurLevelID(c.level);
         const size_t screens = Screens().size();
-        const int fails = PlayerDataManager::Instance()->PlayerDataAccess()->saveData.playerFailCount;
+        const int fails = PlayerDataManager::Instance()->PlayerDataAccess()->saveData()->playerFailCount;
         const int resets = flow->resets;
         game()->GameFailure(c.blackHole, c.blackHole);
         EXPECT_FALSE(game()->IsRunning);
-        EXPECT_EQ(PlayerDataManager::Instance()->PlayerDataAccess()->saveData.playerFailCount, fails + 1);
+        EXPECT_EQ(PlayerDataManager::Instance()->PlayerDataAccess()->saveData()->playerFailCount, fails + 1);
         if (c.screen) {
             ASSERT_EQ(Screens().size(), screens + 1);
             EXPECT_EQ(Screens().back(), c.screen);
@@ -274,7 +274,7 @@ TEST_F(Level, WinTurnsTheLeftStepsIntoScoreAndSavesTheLevel) {
     EXPECT_TRUE(Tracked("level_success_v4"));
     EXPECT_TRUE(Tracked("level_3"));
     EXPECT_TRUE(Tracked("level_end"));
-    const PlayerDataManager::PlayerData& data = PlayerDataManager::Instance()->PlayerDataAccess()->saveData;
+    const PlayerDataManager::PlayerData& data = *PlayerDataManager::Instance()->PlayerDataAccess()->saveData();
     EXPECT_EQ(data.playerMaxLevelID, 3);
     ASSERT_TRUE(data.playerLevelStars);
     EXPECT_EQ(data.playerLevelStars->at("3"), 2);

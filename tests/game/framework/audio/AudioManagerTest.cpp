@@ -14,6 +14,7 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/state/GlobalValue.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScratchDataFolder.h"
 
 namespace {
 
@@ -31,13 +32,14 @@ protected:
         EngineLoop::Reset();
     }
     static const GlobalConfig::SoundSetting& sound() { return ConfigManager::Instance()->globalConfig()->soundSetting; }
-    static PlayerDataManager::PlayerData& player() { return PlayerDataManager::Instance()->PlayerDataAccess()->saveData; }
+    static PlayerDataManager::PlayerData& player() { return *PlayerDataManager::Instance()->PlayerDataAccess()->saveData(); }
     std::set<std::string> Loaded() const {
         std::set<std::string> names;
         for (const auto& [name, clip] : audio->dics) names.insert(name);
         return names;
     }
 
+    ScratchDataFolder saves;  // the player's switches come from a fresh record
     AudioManager* audio = nullptr;
 };
 
