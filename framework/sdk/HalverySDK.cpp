@@ -129,7 +129,7 @@ void HalverySDK::ShowLevelEndInterstitialAd() {
 
 void HalverySDK::ShowBanner(int pos) {
     if (!GetRemoteConfigBoolean("show_banner", false)) return;
-    const int passed = PlayerDataManager::Instance()->PlayerDataAccess()->saveData.playerMaxLevelID;
+    const int passed = PlayerDataManager::Instance()->GetPlayerMaxLevelID();
     if (passed < GetRemoteConfigInt("banner_level_start", 0)) return;
     Debug::Log("[HVSDK]ShowBanner");
     if (TarvoSdk::HasBanner(kTag)) {

@@ -165,7 +165,7 @@ TEST_F(SdkTest, LevelEndInterstitialFromTheRemoteStartLevel) {
 }
 
 TEST_F(SdkTest, TheBannerNeedsTheRemoteSwitchAndEnoughLevelsPassed) {
-    auto& record = PlayerDataManager::Instance()->PlayerDataAccess()->saveData;
+    auto& record = *PlayerDataManager::Instance()->PlayerDataAccess()->saveData();
     record.playerMaxLevelID = 2;  // banner_level_start is 3
     sdk->ShowBanner(4);
     EXPECT_FALSE(sdk->IsBannerShow);
