@@ -5,6 +5,18 @@
 
 REGISTER_COMPONENT(PlayerDataManager);
 
+// Stored in this order.
+JSON_FIELDS_DEFINE(PlayerDataManager::PlayerData, loginTick, lastLoginTick, bootTimes,
+    maxStrength, playerLevel, playerMaxLevelID, playerLevelStars, cueLevels, boxKeyCount, openBoxCount, musicOn,
+    soundOn, rateUsClicked, lastRateUsDate, dailyRateUsTimes, secondDayRate, secondBootRate, usedCueIDs, equipCue,
+    newCue, setting, offlineTime, preLevelDifficulty, preLevelScores, weaponLotteryData, isRate5, rate4Time,
+    guide1Step, guide2Step, guide3Step, playerFailCount, playerSuccessCount, getMoreGoldCount,
+    showExtentLinePropGuide, showMoveStepPropGuide, launchDay)
+JSON_FIELDS_DEFINE(PlayerDataManager::PlayerDailyData, date, isShopBuyDiscount,
+    shopDiscountItemID, shopDiscountItemCount, shopStarPickBuyCount, shopPropPickItemID, isShopPropPickBought,
+    shopCueFragBought, shopCueFragSaveDatas, showRateUSCount, launchTimes)
+
+
 StorageDataAccess<PlayerDataManager::PlayerDailyData>* PlayerDataManager::PlayerDailyDataAccess() {
     // Only the day of the year is compared, so a record from the same date a year earlier
     // counts as today's and its shop state is kept instead of renewed. Harmless, and kept.

@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/storage/Json.h"
+#include "engine/storage/JsonFields.h"
 #include "engine/time/DateTime.h"
 #include "framework/config/ItemData.h"
 #include "framework/events/EventCatalogue.h"
@@ -142,12 +140,5 @@ private:
     }};
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerDataManager::PlayerData, loginTick, lastLoginTick, bootTimes,
-    maxStrength, playerLevel, playerMaxLevelID, playerLevelStars, cueLevels, boxKeyCount, openBoxCount, musicOn,
-    soundOn, rateUsClicked, lastRateUsDate, dailyRateUsTimes, secondDayRate, secondBootRate, usedCueIDs, equipCue,
-    newCue, setting, offlineTime, preLevelDifficulty, preLevelScores, weaponLotteryData, isRate5, rate4Time,
-    guide1Step, guide2Step, guide3Step, playerFailCount, playerSuccessCount, getMoreGoldCount,
-    showExtentLinePropGuide, showMoveStepPropGuide, launchDay)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerDataManager::PlayerDailyData, date, isShopBuyDiscount,
-    shopDiscountItemID, shopDiscountItemCount, shopStarPickBuyCount, shopPropPickItemID, isShopPropPickBought,
-    shopCueFragBought, shopCueFragSaveDatas, showRateUSCount, launchTimes)
+JSON_FIELDS_DECLARE(PlayerDataManager::PlayerData);
+JSON_FIELDS_DECLARE(PlayerDataManager::PlayerDailyData);

@@ -285,7 +285,7 @@ TEST_F(Level, WinTurnsTheLeftStepsIntoScoreAndSavesTheLevel) {
 // Replaying a passed level keeps its best stars: a weaker result neither lowers them nor plays
 // the star animation again.
 TEST_F(Level, WeakerReplayKeepsTheSavedStars) {
-    const PlayerDataManager::PlayerData& data = PlayerDataManager::Instance()->PlayerDataAccess()->saveData;
+    const PlayerDataManager::PlayerData& data = *PlayerDataManager::Instance()->PlayerDataAccess()->saveData();
     ASSERT_FALSE(data.playerLevelStars && data.playerLevelStars->count("3"));
     struct Pass {
         int score;
