@@ -24,7 +24,17 @@ std::shared_ptr<Sprite> MakeEntry(const std::string& name, const nlohmann::json&
         const std::string path = own->get<std::string>();
         // Shared with direct loads of the same path, so it keeps its file's name.
         std::shared_ptr<Sprite> sprite = Resources::Load<Sprite>(path);
-        if (!sprite) problem = "sprite \"" + path + "\" not found";
+        if (!sprite) {
+            problem = "sprite \"" + path + "\" not found";
+            return nullptr;
+        }
+        // A border of its own slices the file's image without touching the shared sprite.
+        if (auto border = entry.find("border"); border != entry.end()) {
+            auto sliced = std::make_shared<Sprite>(sprite->sharedSurface(), sprite->rect(), sprite->pivot(),
+                                                   border->get<Vector4>());
+            sliced->SetName(name);
+            return sliced;
+        }
         return sprite;
     }
     if (!sheet) {

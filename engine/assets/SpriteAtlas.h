@@ -12,8 +12,9 @@
 // atlas's sheet or a sprite file of its own:
 //   {"texture": "Sprites/ItemSheet",
 //    "sprites": {"gold":  {"rect": [0, 0, 64, 64], "pivot": [0.5, 0.5], "border": [0, 0, 0, 0]},
-//                "Rank_0": {"sprite": "Sprites/Rank/Rank_0"}}}
-// Regions are in pixels from the sheet's top-left corner and must lie inside it. An entry that
+//                "Rank_0": {"sprite": "Sprites/Rank/Rank_0"},
+//                "Panel": {"sprite": "Sprites/UI/Kit/Panel", "border": [40, 40, 40, 40]}}}
+// A sprite file with a "border" is sliced by it in this atlas only. Regions are in pixels from the sheet's top-left corner and must lie inside it. An entry that
 // cannot be made is logged and left out; the rest of the atlas still loads.
 class SpriteAtlas : public Asset {
 public:

@@ -9,6 +9,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/log/Debug.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/ui/RectTransform.h"
 #include "tools/tabletool/JsonNumbers.h"
 
 using nlohmann::json;
@@ -117,14 +118,15 @@ json WriteObject(const GameObject& go, const Transform* root) {
     if (go.tag() != "Untagged") j["tag"] = go.tag();
     if (go.layer() != 0) j["layer"] = LayerMask::LayerToName(go.layer());
     if (!go.activeSelf()) j["active"] = false;
-    const Transform* t = go.transform();
-    // The rotation as its quaternion: Euler angles do not read back exactly near a pitch of 90.
-    const Vector3 p = t->localPosition(), s = t->localScale();
-    const Quaternion q = t->localRotation();
-    j["transform"] = {{"localPosition", Numbers({p.x, p.y, p.z})},
-                      {"localRotation", Numbers({q.x, q.y, q.z, q.w})},
-                      {"localScale", Numbers({s.x, s.y, s.z})}};
+    Transform* t = const_cast<GameObject&>(go).transform();
+    // Every field the transform declares (a rect transform adds its anchors, pivot and size); the
+    // rotation as its quaternion, since Euler angles do not read back exactly near a pitch of 90.
+    JsonFieldWriter transform(root, go.name() + ":transform");
+    t->VisitFields(transform);
+    j["transform"] = transform.Result();
     json components = json::array();
+    // A rect transform is named among the components, so the loader makes one.
+    if (dynamic_cast<RectTransform*>(t)) components.push_back(json{{"type", "RectTransform"}});
     for (Component* c : go.components()) {
         if (c == t) continue;
         const std::string type = RegisteredName(*c);

@@ -104,13 +104,14 @@ TEST_F(ResourcesTest, AtlasServesRegionsAndOwnFilesAndSkipsBadEntries) {
         "corner": {"rect": [0, 0, 4, 4], "pivot": [0, 1], "border": [1, 1, 1, 1]},
         "right": {"rect": {"x": 8, "y": 4, "width": 8, "height": 4}},
         "flag": {"sprite": "Sprites/Flag"},
+        "slicedFlag": {"sprite": "Sprites/Flag", "border": [2, 2, 2, 2]},
         "outside": {"rect": [12, 0, 8, 8]},
         "lost": {"sprite": "Sprites/Nowhere"}
       }})");
 
     auto atlas = Resources::Load<SpriteAtlas>("Sprites/Icons");
     ASSERT_TRUE(atlas);
-    EXPECT_EQ(atlas->spriteNames(), (std::vector<std::string>{"corner", "flag", "right"}));
+    EXPECT_EQ(atlas->spriteNames(), (std::vector<std::string>{"corner", "flag", "right", "slicedFlag"}));
     auto corner = atlas->GetSprite("corner");
     ASSERT_TRUE(corner);
     EXPECT_EQ(corner->name(), "corner");
@@ -120,6 +121,11 @@ TEST_F(ResourcesTest, AtlasServesRegionsAndOwnFilesAndSkipsBadEntries) {
     EXPECT_EQ(corner->surface(), atlas->GetSprite("right")->surface()) << "regions share the sheet";
     EXPECT_EQ(PixelAt(*atlas->GetSprite("right"), 7, 3), kRed);
     EXPECT_EQ(atlas->GetSprite("flag"), Resources::Load<Sprite>("Sprites/Flag")) << "own files are shared";
+    auto sliced = atlas->GetSprite("slicedFlag");
+    ASSERT_TRUE(sliced);
+    EXPECT_EQ(sliced->border(), Vector4(2, 2, 2, 2));
+    EXPECT_EQ(sliced->surface(), atlas->GetSprite("flag")->surface());
+    EXPECT_EQ(atlas->GetSprite("flag")->border(), Vector4()) << "the shared file sprite keeps no border";
     EXPECT_EQ(atlas->GetSprite("missing"), nullptr);
     ASSERT_EQ(log.errors().size(), 2u);
     EXPECT_TRUE(log.AnyContains("\"outside\""));

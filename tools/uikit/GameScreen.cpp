@@ -1,0 +1,157 @@
+// The game screen: level and moves at the top left, the score bar at the top centre, the targets
+// and the pause button at the top right, the combo and "amazing" banners and the ball ring.
+#include "engine/anim/Animation.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "screens/game/GamePanel.h"
+#include "tools/uikit/Kit.h"
+#include "tools/uikit/Screens.h"
+
+using namespace kit;
+
+namespace uikit {
+
+namespace {
+
+Animation* AnimationWith(GameObject* go, std::initializer_list<const char*> clips, bool autoPlay = false) {
+    auto* a = go->AddComponent<Animation>();
+    a->playAutomatically = autoPlay;
+    for (const char* c : clips) a->clips.push_back(Clip(c));
+    if (!a->clips.empty()) a->clip = a->clips.front();
+    return a;
+}
+
+RectTransform* RT(GameObject* go) { return go->GetComponent<RectTransform>(); }
+
+void MakeTargets(GameObject* root, GamePanel* panel) {
+    GameObject* holder = Node(root, "Targets", At::Fill);
+    auto* view = holder->AddComponent<GameTargetView>();
+    view->heartAnimNormal = Clip("UI/GamePanel/HeartBeat");
+    view->heartAnimSpecial = Clip("UI/GamePanel/HeartBreak");
+    view->targetOpen = Clip("UI/GamePanel/TargetOpen");
+    view->targetComplete = Clip("UI/GamePanel/TargetComplete");
+    view->heartBrokenSound = "heart_spend";
+
+    // Level and moves.
+    GameObject* level = Node(holder, "LevelBox", At::TopLeft, Vector2(24, -24), Vector2(250, 116));
+    AddImage(level, KitSprite("Card"));
+    view->levelTxt = AddText(Node(level, "Level", At::Top, Vector2(0, -8), Vector2(230, 38)), {},
+                             {28, true, colour::gold, TextAnchor::MiddleCenter, true}, "Level 1");
+    GameObject* heart = Heart(level, "Heart", At::Bottom, Vector2(-58, 8), 64);
+    view->heartAnim = AnimationWith(heart, {"UI/GamePanel/HeartBeat", "UI/GamePanel/HeartBreak"});
+    Label(level, "MovesLabel", "moves", At::Bottom, Vector2(40, 42), Vector2(130, 26),
+          {size::small, false, colour::quiet, TextAnchor::MiddleCenter, false});
+    view->stepTxt = AddText(Node(level, "Moves", At::Bottom, Vector2(40, 4), Vector2(130, 44)), {},
+                            {40, true, colour::text, TextAnchor::MiddleCenter, true}, "10");
+    view->heartTarget = RT(heart);
+    GameObject* flyHeart = Heart(level, "FlyingHeart", At::Bottom, Vector2(-58, 8), 64);
+    flyHeart->SetActive(false);
+    view->heartImg = RT(flyHeart);
+    panel->heartTarget = RT(heart);
+
+    // Targets potted over the target count.
+    GameObject* targets = Node(holder, "TargetBox", At::TopRight, Vector2(-120, -24), Vector2(230, 100));
+    AddImage(targets, KitSprite("Card"));
+    view->targetAnim = AnimationWith(targets, {"UI/GamePanel/TargetOpen", "UI/GamePanel/TargetComplete"});
+    AddImage(Node(targets, "Ball", At::Left, Vector2(12, 0), Vector2(70, 70)), DynamicSprite("level_yellow"));
+    view->scoreTxt = AddText(Node(targets, "Potted", At::Left, Vector2(84, 0), Vector2(60, 64)), {},
+                             {44, true, colour::text, TextAnchor::MiddleRight, true}, "0");
+    view->targetTxt = AddText(Node(targets, "Target", At::Left, Vector2(146, 0), Vector2(80, 64)), {},
+                              {34, true, colour::quiet, TextAnchor::MiddleLeft, true}, "/5");
+    GameObject* done = Node(targets, "Done", At::TopRight, Vector2(10, 10), Vector2(40, 40));
+    AddImage(done, KitSprite("Badge"), colour::green);
+    done->SetActive(false);
+}
+
+void MakeScore(GameObject* root) {
+    GameObject* bar = Node(root, "Score", At::Top, Vector2(0, -58), Vector2(440, 34));
+    AddImage(bar, KitSprite("BarTrack"));
+    auto* view = bar->AddComponent<GameScoreView>();
+    GameObject* fill = Node(bar, "Fill", At::Left, Vector2(3, 0), Vector2(0, 28));
+    RT(fill)->SetPivot(Vector2(0, 0.5f));
+    AddImage(fill, KitSprite("BarFill"));
+    view->barMask = RT(fill);
+    const float xs[] = {132, 264, 440};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* mark = Node(bar, "Star" + std::to_string(i + 1), At::Left, Vector2(xs[i], 2), Vector2(56, 56));
+        RT(mark)->SetPivot(Vector2(0.5f, 0.5f));
+        AddImage(Node(mark, "Empty", At::Fill), KitSprite("StarEmpty"));
+        GameObject* full = Node(mark, "Full", At::Fill);
+        AddImage(full, KitSprite("Star"));
+        full->SetActive(false);
+        AnimationWith(mark, {"UI/GamePanel/StarMarkLit"});
+        view->stars.push_back(RT(mark));
+    }
+    GameObject* extro = Star(bar, "ExtraStar", At::Right, Vector2(40, 0), 52);
+    extro->SetActive(false);
+    view->extroStar = RT(extro);
+    GameObject* burst = Node(bar, "Burst", At::Left, {}, Vector2(150, 150));
+    AddImage(burst, KitSprite("Glow"));
+    AnimationWith(burst, {"UI/LevelMapPanel/StarBurst"}, true);
+    burst->SetActive(false);
+    view->starEffect = burst;
+    GameObject* heart = Heart(bar, "LeftoverHeart", At::Left, Vector2(-300, -30), 52);
+    heart->SetActive(false);
+    view->heartPos = RT(heart);
+    GameObject* starImg = Star(bar, "StarImg", At::Centre, {}, 40);
+    starImg->SetActive(false);
+    view->starImg = RT(starImg);
+}
+
+void MakeBanners(GameObject* root) {
+    GameObject* combo = Node(root, "Combo", At::Top, Vector2(0, -150), Vector2(400, 110));
+    combo->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    auto* comboView = combo->AddComponent<GameComboView>();
+    AnimationWith(combo, {"UI/GamePanel/ComboShow"});
+    GameObject* box = Node(combo, "Box", At::Fill);
+    Label(box, "Label", "combo", At::Left, Vector2(20, 0), Vector2(210, 80),
+          {44, true, colour::orange, TextAnchor::MiddleRight, true});
+    GameObject* d1 = Node(box, "Digit1", At::Left, Vector2(240, 0), Vector2(60, 84));
+    comboView->comboNumber1 = AddImage(d1, DynamicSprite("2"));
+    comboView->comboNumber1->preserveAspect = true;
+    GameObject* d2 = Node(box, "Digit2", At::Left, Vector2(290, 0), Vector2(60, 84));
+    comboView->comboNumber2 = AddImage(d2, DynamicSprite("0"));
+    comboView->comboNumber2->preserveAspect = true;
+
+    GameObject* amazing = Node(root, "Amazing", At::Centre, Vector2(0, 130), Vector2(700, 120));
+    amazing->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    amazing->AddComponent<GameAmazingView>();
+    AnimationWith(amazing, {"UI/GamePanel/AmazingShow"});
+    AddImage(Node(amazing, "Glow", At::Centre, {}, Vector2(620, 200)), KitSprite("Glow"), Color(1, 0.9f, 0.5f, 0.6f));
+    Label(amazing, "Label", "amazing", At::Fill, {}, {}, {72, true, colour::gold, TextAnchor::MiddleCenter, true});
+
+    GameObject* ring = Node(root, "SelectRing", At::Centre, {}, Vector2(110, 110));
+    auto* ringView = ring->AddComponent<GameSelectBallEffectView>();
+    AnimationWith(ring, {"UI/GamePanel/RingPulse"});
+    ringView->imgs.push_back(AddImage(ring, KitSprite("Ring")));
+    // Ball colours 1 to 8 (9 to 15 repeat them): yellow, blue, red, purple, orange, green, maroon, black.
+    for (const char* hex : {"#F2C230", "#3A7FD8", "#E5484D", "#8E5BD6", "#F39A2B", "#3CB95A", "#B0413E", "#D9DEE8"})
+        ringView->colors.push_back(Hex(hex));
+}
+
+bool WriteGame(const std::string& out) {
+    GameObject* root = ScreenRoot("GamePanel");
+    root->AddComponent<CanvasGroup>();
+    auto* panel = root->AddComponent<GamePanel>();
+    panel->panelGroup = UIPanelGroup::Scene;
+    panel->backHandleMode = UIPanelBackHandle::Ignore;
+    MakeTargets(root, panel);
+    MakeScore(root);
+    MakeBanners(root);
+    IconButton(root, "Pause", Tone::Blue, At::TopRight, Vector2(-24, -24), 84, "Pause", panel, "OnPauseClick");
+    GameObject* heart = Heart(root, "PickupHeart", At::Centre, {}, 60);
+    heart->SetActive(false);
+    panel->heartImg = RT(heart);
+    // The shot controls and prop buttons are placed under these.
+    Node(root, "Controls", At::Fill);
+    Node(root, "Props", At::BottomLeft, Vector2(24, 24), Vector2(420, 110));
+    return Save(root, out, "GamePanel");
+}
+
+}  // namespace
+
+bool WriteGameScreen(const std::string& out) { return WriteGame(out); }
+
+}  // namespace uikit

@@ -1,0 +1,13 @@
+#pragma once
+// The screen assets the kit builds, each written to <out>/UI/<Class>/<Class>.prefab.json.
+#include <string>
+
+namespace uikit {
+
+bool WriteHomeScreens(const std::string& out);       // HomePanel, RateUsPanel
+bool WriteLevelMapScreen(const std::string& out);    // LevelMapPanel
+bool WriteLevelTargetScreen(const std::string& out); // LevelTargetPanel
+bool WriteGameScreen(const std::string& out);        // GamePanel
+bool WriteSdkScreens(const std::string& out);        // SdkAdPanel, SdkBannerPanel, SdkQuitPanel
+
+}  // namespace uikit
