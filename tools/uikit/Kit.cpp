@@ -107,7 +107,7 @@ void RegisterAssetWriters() {
     RegisterWriter<Sprite>();
     RegisterWriter<AnimationClip>();
     RegisterWriter<AudioClip>();
-    RegisterWriter<Material>();
+    RegisterWriter<::Material>();
     RegisterWriter<Font>();
 }
 
@@ -124,9 +124,25 @@ GameObject* Node(Transform* parent, const std::string& name, At at, Vector2 pos,
 std::shared_ptr<Sprite> KitSprite(const std::string& name) { return AtlasSprite("Sprites/UI/KitAtlas", name); }
 std::shared_ptr<Sprite> DynamicSprite(const std::string& name) { return AtlasSprite("Sprites/DynamicAtlas", name); }
 
+// The language's text materials (outline, drop shadow) are swapped per language at run time by
+// their name; the kit writes the shipped ones.
+std::shared_ptr<::Material> Material(const std::string& path) {
+    auto m = Resources::Load<::Material>(path);
+    if (!m) Debug::LogError("uikit: no material " + path);
+    else AssetNames()[m.get()] = path;
+    return m;
+}
+
 std::shared_ptr<AnimationClip> Clip(const std::string& path) {
     auto clip = Resources::Load<AnimationClip>(path);
     if (!clip) Debug::LogError("uikit: no clip " + path);
+    else AssetNames()[clip.get()] = path;
+    return clip;
+}
+
+std::shared_ptr<AudioClip> Audio(const std::string& path) {
+    auto clip = Resources::Load<AudioClip>(path);
+    if (!clip) Debug::LogError("uikit: no sound " + path);
     else AssetNames()[clip.get()] = path;
     return clip;
 }
@@ -156,10 +172,7 @@ Text* AddText(GameObject* go, const std::string& key, const TextStyle& style, co
     t->raycastTarget = false;
     t->horizontalOverflow = HorizontalWrapMode::Wrap;
     t->verticalOverflow = VerticalWrapMode::Overflow;
-    if (style.outline) {
-        t->material = Resources::Load<Material>("UI/Kit/TextOutline");
-        if (t->material) AssetNames()[t->material.get()] = "UI/Kit/TextOutline";
-    }
+    if (style.outline) t->material = Material("Configs/Lanauage/Materials/Outline");
     if (key.empty()) {
         t->SetText(literal);
         return t;
@@ -273,8 +286,7 @@ Dialog MakeDialog(GameObject* root, Vector2 size, const std::string& titleKey, c
     GameObject* title = Node(ribbon, "Title", At::Fill, Vector2(0, 8), Vector2(-120, -20));
     Text* t = AddText(title, titleKey, {size::heading, true, colour::text, TextAnchor::MiddleCenter, false},
                       titleLiteral);
-    t->material = Resources::Load<Material>("UI/Kit/TextOutlineDark");
-    if (t->material) AssetNames()[t->material.get()] = "UI/Kit/TextOutlineDark";
+    t->material = Material("Configs/Lanauage/Materials/Outline");
     return {frame, t};
 }
 
