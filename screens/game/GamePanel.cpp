@@ -170,6 +170,15 @@ void GameScoreView::OnLevelReset() {
     totalScore = 0;
     targetP = 0;
     getStarId = 0;
+    // Each mark back to the first frame of its clip: unlit.
+    for (auto& mark : stars) {
+        Animation* a = mark ? mark->GetComponent<Animation>() : nullptr;
+        if (!a || !a->Play()) continue;
+        if (a->clip)
+            if (AnimationState* s = a->GetState(a->clip->name)) s->time = 0;
+        a->Sample();
+        a->Stop();
+    }
     UpdateScore(false);
 }
 
