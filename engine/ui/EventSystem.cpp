@@ -172,6 +172,8 @@ void EventSystem::HandleEnterExit(GameObject* newEnter) {
 }
 
 void EventSystem::ReleasePointer() {
+    // Objects may have gone since the last frame (a whole scene at reset): no exit for them.
+    DropDestroyed();
     HandleEnterExit(nullptr);
     pointer_.pointerPress = pointer_.rawPointerPress = pointer_.pointerDrag = nullptr;
     pointer_.dragging = false;
