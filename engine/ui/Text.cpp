@@ -25,10 +25,10 @@ int Vertical(TextAnchor a) { return static_cast<int>(a) / 3; }    // 0 upper, 1 
 
 }  // namespace
 
-TextStyle Text::StyleAt(float ppu, bool wrap) const {
+TextStyle Text::StyleAt(float ppu, bool wrap, int size) const {
     TextStyle s;
     s.face = font ? FontFace{font->filePath(), font->faceIndex()} : FontFallbacks::Latin();
-    s.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * ppu)));
+    s.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * ppu)));
     s.bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
     s.italic = fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic;
     s.lineSpacing = lineSpacing;
@@ -37,20 +37,61 @@ TextStyle Text::StyleAt(float ppu, bool wrap) const {
     return s;
 }
 
+namespace {
+
+bool SameStyle(const TextStyle& a, const TextStyle& b) {
+    return a.face == b.face && a.pixelSize == b.pixelSize && a.bold == b.bold && a.italic == b.italic &&
+           a.lineSpacing == b.lineSpacing && std::abs(a.maxWidth - b.maxWidth) < 0.5f;
+}
+
+}  // namespace
+
 const TextLayout& Text::Layout(float ppu, bool wrap) const {
-    const TextStyle style = StyleAt(ppu, wrap);
+    const int size = resizeTextForBestFit ? BestFitSize(ppu, wrap) : fontSize;
+    const TextStyle style = StyleAt(ppu, wrap, size);
     Cache& c = wrap ? wrapped_ : unwrapped_;
-    const bool same = c.valid && c.text == text_ && c.style.face == style.face &&
-                      c.style.pixelSize == style.pixelSize && c.style.bold == style.bold &&
-                      c.style.italic == style.italic && c.style.lineSpacing == style.lineSpacing &&
-                      std::abs(c.style.maxWidth - style.maxWidth) < 0.5f;
-    if (!same) {
+    if (!(c.valid && c.text == text_ && SameStyle(c.style, style))) {
         c.text = text_;
         c.style = style;
         c.layout = LayoutText(text_, style);
         c.valid = true;
     }
     return c.layout;
+}
+
+bool Text::FitsRect(const TextLayout& layout, float ppu) const {
+    const RectTransform* rt = rectTransform();
+    if (!rt) return true;
+    const Rect r = rt->rect();
+    if (layout.width / ppu > r.width + 0.5f) return false;
+    const float lineH = layout.lineHeight / ppu;
+    const size_t room = lineH > 0.0f ? std::max<size_t>(1, static_cast<size_t>(std::floor(r.height / lineH + 1e-3f))) : 1;
+    return layout.lines.size() <= room;
+}
+
+int Text::BestFitSize(float ppu, bool wrap) const {
+    const int lo = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize));
+    const int hi = std::max(lo, resizeTextMaxSize);
+    const RectTransform* rt = rectTransform();
+    const Vector2 box = rt ? rt->rect().size() : Vector2::zero;
+    const TextStyle top = StyleAt(ppu, wrap, hi);
+    if (fit_.valid && fit_.text == text_ && SameStyle(fit_.style, top) && fit_.rect == box && fit_.minSize == lo)
+        return fit_.size;
+    // The largest size that fits, by bisection (a larger size never fits better).
+    int good = lo, bad = hi + 1;
+    if (FitsRect(LayoutText(text_, top), ppu)) good = hi;
+    else
+        while (bad - good > 1) {
+            const int mid = (good + bad) / 2;
+            (FitsRect(LayoutText(text_, StyleAt(ppu, wrap, mid)), ppu) ? good : bad) = mid;
+        }
+    fit_ = {text_, top, box, lo, good, true};
+    return good;
+}
+
+int Text::drawnFontSize() const {
+    return resizeTextForBestFit ? BestFitSize(PixelsPerUnit(*this), horizontalOverflow == HorizontalWrapMode::Wrap)
+                                : fontSize;
 }
 
 float Text::preferredWidth() const {
@@ -139,4 +180,7 @@ void Text::VisitFields(FieldVisitor& v) {
     v.Field("horizontalOverflow", horizontalOverflow);
     v.Field("verticalOverflow", verticalOverflow);
     v.Field("lineSpacing", lineSpacing);
+    v.Field("resizeTextForBestFit", resizeTextForBestFit);
+    v.Field("resizeTextMinSize", resizeTextMinSize);
+    v.Field("resizeTextMaxSize", resizeTextMaxSize);
 }

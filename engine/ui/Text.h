@@ -40,6 +40,11 @@ public:
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
     float lineSpacing = 1.0f;
+    // Best fit: drawn at the largest size from resizeTextMinSize to resizeTextMaxSize at which the
+    // string fits the rectangle (wrapped when the text wraps); fontSize is then not used.
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
 
     const std::string& text() const { return text_; }
     void SetText(std::string value) { text_ = std::move(value); }
@@ -54,9 +59,15 @@ public:
 
     // The layout for the current settings at `pixelsPerUnit`, cached.
     const TextLayout& Layout(float pixelsPerUnit, bool wrap) const;
+    // The size the string is drawn at: fontSize, or the best-fit size.
+    int drawnFontSize() const;
+    // Whether a layout at `pixelsPerUnit` stays inside the rectangle: no line wider than it, and
+    // no more lines than its height holds (one line always shows).
+    bool FitsRect(const TextLayout& layout, float pixelsPerUnit) const;
 
 private:
-    TextStyle StyleAt(float pixelsPerUnit, bool wrap) const;
+    TextStyle StyleAt(float pixelsPerUnit, bool wrap, int size) const;
+    int BestFitSize(float pixelsPerUnit, bool wrap) const;
     void DrawPass(const UIDrawContext& ctx, const TextLayout& layout, float ppu, int outline, Vector2 offset,
                   Color color) const;
 
@@ -68,4 +79,12 @@ private:
         bool valid = false;
     };
     mutable Cache wrapped_, unwrapped_;
+    struct FitCache {
+        std::string text;
+        TextStyle style;  // at the largest size
+        Vector2 rect;
+        int minSize = 0, size = 0;
+        bool valid = false;
+    };
+    mutable FitCache fit_;
 };
