@@ -21,6 +21,7 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/extensions/EngineExten.h"
 #include "framework/extensions/SystemExten.h"
+#include "framework/localisation/TextMultipleLanguages.h"
 #include "framework/sdk/HalverySDK.h"
 #include "framework/state/GlobalValue.h"
 #include "framework/ui/UIManager.h"
@@ -219,7 +220,8 @@ void GameScoreView::VisitFields(FieldVisitor& v) {
 // --- GameTargetView ---
 
 void GameTargetView::Start() {
-    if (levelTxt) levelTxt->SetText("Level " + GlobalValue::CurLevelID());
+    if (TextMultipleLanguages* caption = EngineExten::SetMultiLanguage(levelTxt.get(), "level_caption"))
+        caption->SetParamOnly({GlobalValue::CurLevelID()});
     UpdateMoveStep();
     UpdateTarget();
     _heartAnimNormalGapTime = heartAnimNormalGapTime;

@@ -37,8 +37,8 @@ void MakeTargets(GameObject* root, GamePanel* panel) {
     // Level and moves.
     GameObject* level = Node(holder, "LevelBox", At::TopLeft, Vector2(24, -24), Vector2(250, 116));
     AddImage(level, KitSprite("Card"));
-    view->levelTxt = AddText(Node(level, "Level", At::Top, Vector2(0, -8), Vector2(230, 38)), {},
-                             {28, true, colour::gold, TextAnchor::MiddleCenter, true}, "Level 1");
+    view->levelTxt = AddText(Node(level, "Level", At::Top, Vector2(0, -8), Vector2(230, 38)), "level_caption",
+                             {28, true, colour::gold, TextAnchor::MiddleCenter, true});
     GameObject* heart = Heart(level, "Heart", At::Bottom, Vector2(-58, 8), 64);
     view->heartAnim = AnimationWith(heart, {"UI/GamePanel/HeartBeat", "UI/GamePanel/HeartBreak"});
     Label(level, "MovesLabel", "moves", At::Bottom, Vector2(40, 42), Vector2(130, 26),

@@ -31,8 +31,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// English texts that stay the same in the other languages (international words and names).
-const std::set<std::string> kSameInEveryLanguage = {"OK", "Combo", "VIP"};
+// English texts that some languages keep as they are (loanwords), with those languages.
+const std::map<std::string, std::set<LanguageType>> kSameAsEnglish = {
+    {"OK", {LanguageType::French, LanguageType::German, LanguageType::Indonesian, LanguageType::Portuguese,
+            LanguageType::Spanish, LanguageType::Turkish, LanguageType::Vietnamese}},
+    {"Combo", {LanguageType::French, LanguageType::German, LanguageType::Portuguese, LanguageType::Spanish,
+               LanguageType::Vietnamese}},
+    {"Level {0}", {LanguageType::German, LanguageType::Indonesian}},
+};
+
+bool KeptAsEnglish(const std::string& text, LanguageType language) {
+    const auto it = kSameAsEnglish.find(text);
+    return it != kSameAsEnglish.end() && it->second.contains(language);
+}
 
 // Texts whose key the code sets at run time: the asset, the text's path in it, and where the keys
 // come from ("ShowTipMessage" takes every key the code passes to it). Add a row for each text a
@@ -184,9 +195,9 @@ TEST_F(LanguageTableTest, EveryLanguageHasItsOwnText) {
                 continue;
             }
             if (language != LanguageType::English && text == row.English && HasLetters(text) &&
-                !kSameInEveryLanguage.contains(text))
+                !KeptAsEnglish(text, language))
                 ADD_FAILURE() << "key \"" << row.key << "\": " << name << " holds the English text \"" << text
-                              << "\"; translate it (words that stay the same everywhere go in kSameInEveryLanguage)";
+                              << "\"; translate it (a loanword the language really uses goes in kSameAsEnglish)";
             EXPECT_EQ(Placeholders(text), marks) << "key \"" << row.key << "\": " << name << " has the placeholders "
                                                  << Join(Placeholders(text)) << ", English has " << Join(marks);
         }
