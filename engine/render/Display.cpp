@@ -1,5 +1,6 @@
 #include "engine/render/Display.h"
 
+#include <cstring>
 #include <string>
 
 #include "engine/log/Debug.h"
@@ -10,25 +11,62 @@ namespace {
 Display* g_current = nullptr;
 }
 
+namespace {
+
+// Four samples per pixel smooth every edge the accelerated renderer draws; drivers that cannot
+// give them get a plain framebuffer and the drawers' own edge fringes instead.
+constexpr int kSamples = 4;
+
+void RequestSamples(int samples) {
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+}
+
+bool IsGlRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    return std::strncmp(info.name, "opengl", 6) == 0;
+}
+
+}  // namespace
+
 std::unique_ptr<Display> Display::OpenWindow(const char* title, int width, int height) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Debug::LogError(std::string("SDL video init failed: ") + SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<Display> d(new Display());
-    d->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // The samples are asked for before the window is made: its pixel format is chosen then.
+    for (int samples : {kSamples, 0}) {
+        RequestSamples(samples);
+        d->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        if (d->window_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED);
+        if (d->renderer_) {
+            int got = 0;
+            d->multisampled_ = samples > 0 && IsGlRenderer(d->renderer_) &&
+                               SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &got) == 0 && got > 1;
+            break;
+        }
+        if (d->window_) SDL_DestroyWindow(d->window_);
+        d->window_ = nullptr;
+    }
+    RequestSamples(0);
+    if (!d->window_) d->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!d->window_) {
         Debug::LogError(std::string("SDL_CreateWindow failed: ") + SDL_GetError());
         return nullptr;
     }
-    d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED);
     if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!d->renderer_) {
         Debug::LogError(std::string("SDL_CreateRenderer failed: ") + SDL_GetError());
         return nullptr;
     }
     if (!d->Setup()) return nullptr;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(d->renderer_, &info) == 0)
+        Debug::Log(std::string("Display: ") + info.name + " renderer, " +
+                   (d->multisampled_ ? "multisampled edges" : "edges smoothed by the drawers"));
     return d;
 }
 

@@ -31,6 +31,8 @@ public:
     SDL_Window* window() const { return window_; }
     int canvasWidth() const { return kDesignWidth; }
     int canvasHeight() const { return kDesignHeight; }
+    // True when the renderer multisamples its edges itself (an accelerated one with samples).
+    bool multisampled() const { return multisampled_; }
 
     // The canvas placement in the output as it is now (follows window resizes).
     Letterbox letterbox() const;
@@ -50,4 +52,5 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* offscreen_ = nullptr;
     Display* previous_ = nullptr;
+    bool multisampled_ = false;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/Sprite.h"
+#include "engine/render/EdgeFringe.h"
 #include "engine/render/TextureCache.h"
 
 namespace {
@@ -17,8 +18,9 @@ constexpr float kVisibleSpecular = 3.0f / 255.0f;
 
 }  // namespace
 
-GeometryDrawer::GeometryDrawer(SDL_Renderer* renderer, const CameraView& view, float canvasHeight, Color ambient)
-    : renderer_(renderer), view_(view), canvasHeight_(canvasHeight), ambient_(ambient) {}
+GeometryDrawer::GeometryDrawer(SDL_Renderer* renderer, const CameraView& view, float canvasHeight, Color ambient,
+                               bool smoothEdges)
+    : renderer_(renderer), view_(view), canvasHeight_(canvasHeight), ambient_(ambient), smoothEdges_(smoothEdges) {}
 
 bool GeometryDrawer::OutsideView(const TileVertex& a, const TileVertex& b, const TileVertex& c) const {
     const Rect& r = view_.pixelRect;
@@ -140,19 +142,13 @@ void GeometryDrawer::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, c
     }
     std::stable_sort(order_.begin(), order_.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
 
-    triangles_.clear();
+    visible_.clear();
     for (const auto& [depth, t] : order_) {
-        const TileVertex& a = vertices_[mesh.triangles[t]];
-        const TileVertex& b = vertices_[mesh.triangles[t + 1]];
-        const TileVertex& c = vertices_[mesh.triangles[t + 2]];
-        if (sdlTexture) {
-            SplitAtTextureTiles(a, b, c, triangles_);
-        } else {
-            triangles_.push_back(a);
-            triangles_.push_back(b);
-            triangles_.push_back(c);
-        }
+        visible_.push_back(vertices_[mesh.triangles[t]]);
+        visible_.push_back(vertices_[mesh.triangles[t + 1]]);
+        visible_.push_back(vertices_[mesh.triangles[t + 2]]);
     }
+    ToTiles(visible_, sdlTexture != nullptr, triangles_);
     Submit(triangles_, sdlTexture, texture, false);
     if (anySpecular) {
         sorted_.clear();
@@ -166,6 +162,36 @@ void GeometryDrawer::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, c
         }
         Submit(sorted_, nullptr, nullptr, true);
     }
+    DrawFringe(&mesh, sdlTexture, texture);
+}
+
+void GeometryDrawer::ToTiles(const std::vector<TileVertex>& tris, bool textured, std::vector<TileVertex>& out) const {
+    out.clear();
+    if (!textured) {
+        out = tris;
+        return;
+    }
+    for (size_t i = 0; i + 2 < tris.size(); i += 3) SplitAtTextureTiles(tris[i], tris[i + 1], tris[i + 2], out);
+}
+
+
+void GeometryDrawer::DrawFringe(const Mesh* mesh, SDL_Texture* texture, const Sprite* sprite) {
+    if (!smoothEdges_ || visible_.empty()) return;
+    // An opaque shape's strip overlaps it by a pixel, which hides SDL's rounding of thin triangles;
+    // a translucent one must not be blended twice, so its strip starts at the outline.
+    bool opaque = true;
+    for (size_t i = 0; opaque && i < visible_.size(); ++i) opaque = visible_[i].color.a >= 1.0f;
+    const float width = opaque ? 2.5f : 2.0f, inset = opaque ? 1.0f : 0.0f;
+    fringe_.clear();
+    if (mesh) {
+        drawn_.clear();
+        for (const auto& [depth, t] : order_) drawn_.push_back(t);
+        edges_.AppendMesh(*mesh, vertices_, drawn_, fringe_, width, inset, sprite);
+    } else {
+        edges_.Append(visible_, fringe_, width, inset, sprite);
+    }
+    ToTiles(fringe_, texture != nullptr, triangles_);
+    Submit(triangles_, texture, sprite, false);
 }
 
 namespace {
@@ -284,17 +310,15 @@ void GeometryDrawer::DrawQuad(const Vector3 corners[4], const Vector2 uvs[4], Co
         if (!std::isfinite(c.position.x) || !std::isfinite(c.position.y)) return;
     const TileVertex* quad[4] = {&v[0], &v[1], &v[2], &v[3]};
     if (!OutsideView(v[0], v[1], v[2]) && TryDrawRect(quad, sdlTexture, sprite)) return;
-    triangles_.clear();
+    visible_.clear();
     const int order[6] = {0, 1, 2, 0, 2, 3};
     for (int k = 0; k < 6; k += 3) {
         const TileVertex &a = v[order[k]], &b = v[order[k + 1]], &c = v[order[k + 2]];
-        if (OutsideView(a, b, c)) continue;
-        if (sdlTexture)
-            SplitAtTextureTiles(a, b, c, triangles_);
-        else
-            triangles_.insert(triangles_.end(), {a, b, c});
+        if (!OutsideView(a, b, c)) visible_.insert(visible_.end(), {a, b, c});
     }
+    ToTiles(visible_, sdlTexture != nullptr, triangles_);
     Submit(triangles_, sdlTexture, sprite, false);
+    DrawFringe(nullptr, sdlTexture, sprite);
 }
 
 void GeometryDrawer::Submit(const std::vector<TileVertex>& tris, SDL_Texture* texture, const Sprite* sprite,

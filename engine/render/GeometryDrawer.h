@@ -5,6 +5,7 @@
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/CameraView.h"
+#include "engine/render/EdgeFringe.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shading.h"
 #include "engine/render/SurfaceParams.h"
@@ -12,10 +13,12 @@
 
 // Turns meshes and quads into SDL_RenderGeometry calls for one camera: CPU transform, per-vertex
 // lighting, back-face culling, far-to-near triangle order inside a mesh (no depth buffer), and
-// texture tiling. Canvas pixels in, SDL's logical size does the letterboxing.
+// texture tiling. Canvas pixels in, SDL's logical size does the letterboxing. With `smoothEdges`
+// the outlines of meshes and turned quads get a soft fringe (for renderers that do not multisample).
 class GeometryDrawer {
 public:
-    GeometryDrawer(SDL_Renderer* renderer, const CameraView& view, float canvasHeight, Color ambient);
+    GeometryDrawer(SDL_Renderer* renderer, const CameraView& view, float canvasHeight, Color ambient,
+                   bool smoothEdges = false);
 
     void DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const SurfaceParams& surface,
                   const std::vector<LightSample>& lights);
@@ -32,6 +35,11 @@ private:
         float depth;
     };
     void Submit(const std::vector<TileVertex>& tris, SDL_Texture* texture, const Sprite* sprite, bool specularPass);
+    // `tris` cut at texture tile borders when textured, into `out`.
+    void ToTiles(const std::vector<TileVertex>& tris, bool textured, std::vector<TileVertex>& out) const;
+    // The soft outline of what was just drawn (visible_): of `mesh`'s triangles in order_, or of
+    // the loose triangles in visible_ without one.
+    void DrawFringe(const Mesh* mesh, SDL_Texture* texture, const Sprite* sprite);
     bool OutsideView(const TileVertex& a, const TileVertex& b, const TileVertex& c) const;
     // Draws four vertices as one rectangle copy when they are a screen-aligned rectangle with an
     // aligned texture window inside one tile and one colour: SDL copies rectangles far faster than
@@ -43,11 +51,16 @@ private:
     CameraView view_;
     float canvasHeight_;
     Color ambient_;
+    bool smoothEdges_;
     int trianglesDrawn_ = 0;
 
     // Scratch buffers kept between draws to avoid allocations per frame.
     std::vector<TileVertex> vertices_;
+    std::vector<TileVertex> visible_;  // the triangles drawn, before cutting at tile borders
     std::vector<TileVertex> triangles_;
+    std::vector<TileVertex> fringe_;
+    std::vector<int> drawn_;
+    EdgeFringe edges_;
     std::vector<TileVertex> sorted_;
     std::vector<std::pair<float, int>> order_;
     std::vector<SDL_Vertex> sdl_;

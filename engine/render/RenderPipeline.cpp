@@ -119,7 +119,10 @@ void RenderPipeline::DrawCamera(SDL_Renderer* renderer, Camera& camera) {
     for (Light* l : Light::all())
         if (l->isActiveAndEnabled() && !l->IsDestroyed()) lights.push_back(l);
 
-    GeometryDrawer drawer(renderer, view, canvasHeight, RenderSettings::ambientLight);
+    // Only the display's own accelerated renderer multisamples; every other target gets fringes.
+    const Display* display = Display::current();
+    const bool sampled = display && display->renderer() == renderer && display->multisampled();
+    GeometryDrawer drawer(renderer, view, canvasHeight, RenderSettings::ambientLight, !sampled);
     std::vector<LightSample> samples;
     for (const Item& item : items) {
         samples.clear();

@@ -7,7 +7,9 @@ namespace {
 
 constexpr float kEdge = 1e-4f;
 
-TileVertex Mix(const TileVertex& p, const TileVertex& q, float t) {
+}  // namespace
+
+TileVertex Lerp(const TileVertex& p, const TileVertex& q, float t) {
     TileVertex r;
     r.position = Vector2::LerpUnclamped(p.position, q.position, t);
     r.depth = p.depth + (q.depth - p.depth) * t;
@@ -20,6 +22,8 @@ TileVertex Mix(const TileVertex& p, const TileVertex& q, float t) {
     return r;
 }
 
+namespace {
+
 // Keeps the part of the polygon where uv[axis] * sign >= limit * sign.
 void Clip(std::vector<TileVertex>& poly, int axis, float limit, float sign, std::vector<TileVertex>& scratch) {
     scratch.clear();
@@ -29,7 +33,7 @@ void Clip(std::vector<TileVertex>& poly, int axis, float limit, float sign, std:
         const TileVertex& q = poly[(i + 1) % n];
         const float dp = (p.uv[axis] - limit) * sign, dq = (q.uv[axis] - limit) * sign;
         if (dp >= 0) scratch.push_back(p);
-        if ((dp >= 0) != (dq >= 0)) scratch.push_back(Mix(p, q, dp / (dp - dq)));
+        if ((dp >= 0) != (dq >= 0)) scratch.push_back(Lerp(p, q, dp / (dp - dq)));
     }
     poly.swap(scratch);
 }

@@ -15,6 +15,9 @@ struct TileVertex {
     Color specular;
 };
 
+// The vertex a fraction `t` of the way from p to q, every attribute blended.
+TileVertex Lerp(const TileVertex& p, const TileVertex& q, float t);
+
 // Appends the pieces of triangle (a, b, c) as triangles (three vertices each) to `out`, every
 // piece with coordinates inside [0, 1]. A triangle already inside is appended as it is.
 void SplitAtTextureTiles(const TileVertex& a, const TileVertex& b, const TileVertex& c, std::vector<TileVertex>& out);

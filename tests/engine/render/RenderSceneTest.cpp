@@ -50,6 +50,36 @@ Rgb PixelAt(SDL_Surface* s, int x, int y) {
     return {(int)((p >> 16) & 0xff), (int)((p >> 8) & 0xff), (int)(p & 0xff)};
 }
 
+// Compares a picture with a reviewed one in the golden folder. The picture is made by the test
+// itself: when it is missing (or BILLIARDS_UPDATE_GOLDEN=1) the test writes it and fails, asking
+// for it to be looked at and committed.
+void ExpectMatchesGolden(SDL_Surface* picture, const std::string& name) {
+    const std::string golden = std::string(BILLIARDS_RENDER_GOLDEN_DIR) + "/" + name;
+    const char* update = std::getenv("BILLIARDS_UPDATE_GOLDEN");
+    if (!std::filesystem::exists(golden) || (update && std::string(update) == "1")) {
+        std::filesystem::create_directories(BILLIARDS_RENDER_GOLDEN_DIR);
+        ASSERT_EQ(IMG_SavePNG(picture, golden.c_str()), 0) << "could not write " << golden;
+        FAIL() << "wrote " << golden << ": look at it, then commit it";
+    }
+    SDL_Surface* loaded = IMG_Load(golden.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* expected = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_EQ(expected->w, picture->w);
+    ASSERT_EQ(expected->h, picture->h);
+    int off = 0, worst = 0;
+    for (int y = 0; y < picture->h; ++y)
+        for (int x = 0; x < picture->w; ++x) {
+            const Rgb a = PixelAt(picture, x, y), b = PixelAt(expected, x, y);
+            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            worst = std::max(worst, d);
+            if (d > 6) ++off;
+        }
+    // Edge pixels may round differently; more than a few hundredths of the picture is a change.
+    EXPECT_LT(off, picture->w * picture->h / 100) << name << ": worst channel difference " << worst;
+    SDL_FreeSurface(expected);
+}
+
 // The table camera of the game: looking down at the X-Z plane, 1.5 world units tall.
 class RenderSceneTest : public testing::Test {
 protected:
@@ -313,9 +343,7 @@ TEST_F(RenderSceneTest, ScreenPassesDrawBetweenCamerasByDepth) {
     RenderPipeline::RemoveScreenPass(overlay);
 }
 
-// A fixed table scene compared with a reviewed picture. The picture is made by this test itself:
-// when it is missing (or BILLIARDS_UPDATE_GOLDEN=1) the test writes it and fails, asking for it to
-// be looked at and committed.
+// A fixed table scene compared with a reviewed picture.
 TEST_F(RenderSceneTest, KnownSceneMatchesTheReviewedPicture) {
     auto cloth = Model("Cloth", MeshPrimitives::Quad(2.6f, 1.4f), Vector3(0, 0, 0), Color(0.1f, 0.45f, 0.25f), "Unlit");
     cloth->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
@@ -368,33 +396,86 @@ TEST_F(RenderSceneTest, KnownSceneMatchesTheReviewedPicture) {
     SDL_BlitScaled(frame, nullptr, small, nullptr);
     SDL_FreeSurface(frame);
 
-    const std::string golden = std::string(BILLIARDS_RENDER_GOLDEN_DIR) + "/table_scene.png";
-    const char* update = std::getenv("BILLIARDS_UPDATE_GOLDEN");
-    if (!std::filesystem::exists(golden) || (update && std::string(update) == "1")) {
-        std::filesystem::create_directories(BILLIARDS_RENDER_GOLDEN_DIR);
-        const bool saved = IMG_SavePNG(small, golden.c_str()) == 0;
-        SDL_FreeSurface(small);
-        ASSERT_TRUE(saved) << "could not write " << golden;
-        FAIL() << "wrote " << golden << ": look at it, then commit it";
-    }
-    SDL_Surface* loaded = IMG_Load(golden.c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* expected = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_EQ(expected->w, small->w);
-    ASSERT_EQ(expected->h, small->h);
-    int off = 0, worst = 0;
-    for (int y = 0; y < small->h; ++y)
-        for (int x = 0; x < small->w; ++x) {
-            const Rgb a = PixelAt(small, x, y), b = PixelAt(expected, x, y);
-            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-            worst = std::max(worst, d);
-            if (d > 6) ++off;
-        }
-    // Edge pixels may round differently; more than a few hundredths of the picture is a change.
-    EXPECT_LT(off, small->w * small->h / 100) << "worst channel difference " << worst;
-    SDL_FreeSurface(expected);
+    ExpectMatchesGolden(small, "table_scene.png");
     SDL_FreeSurface(small);
+}
+
+// A flat ring in the X-Z plane facing up (a pocket's rim), `segments` quads round.
+std::shared_ptr<Mesh> Ring(float inner, float outer, int segments) {
+    auto mesh = std::make_shared<Mesh>();
+    for (int i = 0; i <= segments; ++i) {
+        const float a = 6.2831853f * i / segments;
+        mesh->vertices.push_back(Vector3(inner * std::cos(a), 0, inner * std::sin(a)));
+        mesh->vertices.push_back(Vector3(outer * std::cos(a), 0, outer * std::sin(a)));
+        if (i > 0) {
+            const int k = 2 * i - 2;
+            mesh->triangles.insert(mesh->triangles.end(), {k, k + 2, k + 1, k + 1, k + 2, k + 3});
+        }
+    }
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
+// Edges blend into what lies behind them instead of stepping: round the rim of an unlit white
+// ball on black, most pixels the outline crosses are neither white nor black. Without smoothing
+// every pixel is one or the other.
+TEST_F(RenderSceneTest, OutlinesOfRoundThingsAreSmooth) {
+    camera->backgroundColor = Color::black;
+    const float radius = 0.2f;
+    Model("Ball", MeshPrimitives::Sphere(radius, 32, 16), Vector3::zero, Color::white, "Unlit");
+    auto* rim = Model("Rim", Ring(0.1f, 0.13f, 48), Vector3(0.6f, 0, 0), Color::white, "Unlit")
+                    ->GetComponent<MeshRenderer>();
+    rim->material()->SetFloat("_Cull", 0);
+    SDL_Surface* s = Frame();
+    ASSERT_NE(s, nullptr);
+    struct Outline {
+        const char* name;
+        Vector3 centre;
+        float radius;
+    } outlines[] = {{"ball", Vector3::zero, radius}, {"rim outside", Vector3(0.6f, 0, 0), 0.13f},
+                    {"rim inside", Vector3(0.6f, 0, 0), 0.1f}};
+    const float pixel = camera->view().worldPerPixel();
+    for (const Outline& o : outlines) {
+        // Walking out across the outline, some pixel on the way is part covered.
+        int smooth = 0;
+        constexpr int kSamples = 72;
+        for (int i = 0; i < kSamples; ++i) {
+            const float a = 6.2831853f * (i + 0.5f) / kSamples;
+            const Vector3 out(std::cos(a), 0, std::sin(a));
+            bool between = false;
+            for (float d = -2; d <= 2; d += 0.5f) {
+                const Rgb p = At(s, o.centre + out * (o.radius + d * pixel));
+                between = between || (p.r > 25 && p.r < 230);
+            }
+            smooth += between ? 1 : 0;
+        }
+        EXPECT_GT(smooth, kSamples * 9 / 10) << o.name;
+    }
+    SDL_FreeSurface(s);
+}
+
+// A lit, textured ball and a brass pocket rim over the cloth, at full size around their edges.
+TEST_F(RenderSceneTest, SmoothEdgesMatchTheReviewedPicture) {
+    auto cloth = Model("Cloth", MeshPrimitives::Quad(2.6f, 1.4f), Vector3::zero, Color(0.1f, 0.45f, 0.25f), "Unlit");
+    cloth->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
+    auto stripes = Paint(64, 32, [](int x, int y) {
+        return y > 10 && y < 22 ? Color(0.95f, 0.75f, 0.1f) : (x % 32 < 6 && y > 12 && y < 20 ? Color::black : Color::white);
+    });
+    GameObject* ball = Model("Ball", MeshPrimitives::Sphere(0.05f, 24, 12), Vector3(-0.08f, 0.05f, 0), Color::white);
+    ball->GetComponent<MeshRenderer>()->material()->SetTexture("_MainTex", stripes);
+    ball->transform()->SetRotation(Quaternion::Euler(-60, 20, 10));
+    for (GameObject* pocket : {Model("Hole", Ring(0.0f, 0.055f, 48), Vector3(0.08f, 0.001f, 0), Color(0.02f, 0.02f, 0.02f), "Unlit"),
+                               Model("Brass", Ring(0.055f, 0.068f, 48), Vector3(0.08f, 0.002f, 0), Color(0.85f, 0.65f, 0.3f))})
+        pocket->GetComponent<MeshRenderer>()->material()->SetFloat("_Cull", 0);
+    SDL_Surface* frame = Frame();
+    ASSERT_NE(frame, nullptr);
+    // Around the middle of the canvas, 1:1: the edges themselves are what is compared.
+    SDL_Surface* crop = SDL_CreateRGBSurfaceWithFormat(0, 160, 80, 32, SDL_PIXELFORMAT_ARGB8888);
+    const SDL_Rect area{640 - 80, 360 - 40, 160, 80};
+    SDL_BlitSurface(frame, &area, crop, nullptr);
+    SDL_FreeSurface(frame);
+    ExpectMatchesGolden(crop, "smooth_edges.png");
+    SDL_FreeSurface(crop);
 }
 
 TEST_F(RenderSceneTest, ScreenshotsAreWrittenAtTheEndOfTheFrameWithoutTheBars) {
