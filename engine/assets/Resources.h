@@ -88,6 +88,12 @@ template <AssetKind T>
 struct AssetLoader<T> {
     static std::span<const std::string_view> Extensions() { return T::Extensions(); }
     static std::shared_ptr<T> LoadFile(const std::string& file, std::string& error) { return T::LoadFile(file, error); }
+    // A kind that holds engine objects (scene assets hold templates) says when it died.
+    static std::function<bool()> Watch(const std::shared_ptr<T>& asset)
+        requires requires { T::Watch(asset); }
+    {
+        return T::Watch(asset);
+    }
 };
 
 template <class T>

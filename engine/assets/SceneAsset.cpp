@@ -17,6 +17,11 @@ std::vector<GameObject*> SceneAsset::Instantiate() const {
     return roots;
 }
 
+std::function<bool()> SceneAsset::Watch(const std::shared_ptr<SceneAsset>& scene) {
+    Ref<GameObject> holder = scene->holder_.get();
+    return [holder] { return static_cast<bool>(holder); };
+}
+
 std::span<const std::string_view> SceneAsset::Extensions() {
     static constexpr std::string_view kExtensions[] = {".scene.json"};
     return kExtensions;

@@ -3,6 +3,7 @@
 // prefab form ({"roots": [object, ...]}). Refs may cross roots: {"ref": "Root/Child"}.
 // SceneManager::LoadScene(name) finds them once SceneAsset::Install has run (scenes registered
 // with a builder take precedence).
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -23,6 +24,9 @@ public:
 
     static std::span<const std::string_view> Extensions();
     static std::shared_ptr<SceneAsset> LoadFile(const std::string& file, std::string& error);
+    // False once its template was destroyed (EngineLoop::Reset destroys every object), so the
+    // resource cache loads the scene again instead of handing out an empty one.
+    static std::function<bool()> Watch(const std::shared_ptr<SceneAsset>& scene);
 
     // Hooks scene assets into SceneManager; safe to call more than once.
     static void Install();

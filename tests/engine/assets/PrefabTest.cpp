@@ -342,4 +342,16 @@ TEST_F(PrefabTest, SceneAssetsLoadThroughTheSceneManagerWithRefsAcrossRoots) {
     EXPECT_FALSE(SceneManager::LoadScene("NoSuchScene"));
 }
 
+TEST_F(PrefabTest, SceneAssetsOutliveAnEngineReset) {
+    res.Write("Scenes/Lobby.scene.json", R"({"roots": [{"name": "Board", "children": [{"name": "Slot"}]}]})");
+    SceneAsset::Install();
+    ASSERT_TRUE(SceneManager::LoadScene("Lobby"));
+    EngineLoop::Reset();  // the scene's template goes with every other object
+    SceneAsset::Install();
+    ASSERT_TRUE(SceneManager::LoadScene("Lobby"));
+    const std::vector<GameObject*> roots = SceneManager::GetActiveScene().GetRootGameObjects();
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_NE(roots[0]->transform()->Find("Slot"), nullptr);
+}
+
 }  // namespace
