@@ -172,6 +172,14 @@ void PoolCueManager::InitPoolCueSkills(const Row& row) {
     // ExtroMoveSteps, and any other name, has no effect here.
 }
 
+void PoolCueManager::InitEquipPoolCueSkills() {
+    if (const Row* row = GetEquipPoolCueData()) {
+        InitPoolCueSkills(*row);
+    } else {
+        ballEnterCounter = 0;
+    }
+}
+
 void PoolCueManager::OnBallEnter() {
     const int every = GlobalValue::GetRamdomPropAfterGoalCount;
     if (every <= 0) return;

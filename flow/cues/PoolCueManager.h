@@ -75,6 +75,9 @@ class PoolCueManager : public SceneSingleton<PoolCueManager> {
     // --- Skills.
     // Applies a cue row's skill to the per-level state.
     void InitPoolCueSkills(const Row& row);
+    // The equipped cue's skill, after the per-level reset and before the first round of a level
+    // start or restart (the reset clears the skill state).
+    void InitEquipPoolCueSkills();
     // Every pocketed ball counts toward the random-prop skill.
     void OnBallEnter();
     void AddRandomPropByPoolCueSkill();

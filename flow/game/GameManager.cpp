@@ -10,6 +10,8 @@
 #include "engine/async/Coroutine.h"
 #include "engine/events/EventBus.h"
 #include "engine/log/Debug.h"
+#include "flow/cues/PoolCueManager.h"
+#include "flow/levels/LevelConfigManager.h"
 #include "flow/player/PlayerDataManager.h"
 #include "flow/scene/SceneObjectManager.h"
 #include "framework/audio/AudioManager.h"
@@ -300,11 +302,12 @@ void GameManager::ResetLevel() {
     // The level starts afresh: a wrong-order shot of the lost attempt must not fail the new one.
     isWrongKickOrder = false;
     GlobalValue::OnGameStart();
+    PoolCueManager::Instance()->InitEquipPoolCueSkills();
     EventBus::Send(GameEventEnum::LevelResetStart);
     GlobalValue::InGameScene = true;
     SceneObjectManager* registry = Registry();
     registry->ClearScene();
-    if (loadAndCreateLevelItems) loadAndCreateLevelItems();
+    LevelConfigManager::Instance()->LoadAndCreateLevelItems();
     registry->Initialize();
     StartCoroutine(FinishReset());
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,10 +27,6 @@ class GameManager : public SceneSingleton<GameManager> {
     bool IsRunning = false;
     bool isWrongKickOrder = false;  // a target ball went down out of the required order
     bool playComboAudioInRound = false;
-
-    // Recreates the level's objects from its level file. Set by the level loader; a restart
-    // without it rebuilds nothing.
-    static inline std::function<bool()> loadAndCreateLevelItems;
 
     void SetState(GameState value) { state = value; }
     bool IsState(GameState value) const { return state == value; }

@@ -1,6 +1,7 @@
 // The table authoring tool.
 //
 //   tabletool textures --out DIR                 paint the table textures (run by the build)
+//   tabletool floors --out DIR                   paint the floor textures (run by the build)
 //   tabletool new DESIGN.json                    build a table asset from its design and prepare it
 //   tabletool run TABLE COMMAND...               run authoring commands on a table asset, save it
 //   tabletool render TABLE OUT.png               draw a table asset as the table camera sees it
@@ -26,6 +27,7 @@
 #include "physics/table/Table.h"
 #include "physics/table/TableAuthoring.h"
 #include "tools/tabletool/AssetStore.h"
+#include "tools/tabletool/FloorTextures.h"
 #include "tools/tabletool/TableBuilder.h"
 #include "tools/tabletool/TableRender.h"
 #include "tools/tabletool/TableTextures.h"
@@ -37,6 +39,7 @@ using Billiard::TableUtil;
 
 int Usage() {
     std::cerr << "usage: tabletool textures --out DIR\n"
+                 "       tabletool floors --out DIR\n"
                  "       tabletool new DESIGN.json\n"
                  "       tabletool run TABLE COMMAND...\n"
                  "       tabletool render TABLE OUT.png\n"
@@ -146,6 +149,10 @@ int main(int argc, char** argv) {
     if (args[0] == "textures") {
         if (args.size() != 3 || args[1] != "--out") return Usage();
         return tabletool::WriteTextures(args[2]) ? 0 : 1;
+    }
+    if (args[0] == "floors") {
+        if (args.size() != 3 || args[1] != "--out") return Usage();
+        return tabletool::WriteFloorTextures(args[2]) ? 0 : 1;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::cerr << "SDL: " << SDL_GetError() << "\n";

@@ -1,0 +1,144 @@
+// The shipped game scene: its parts, the level-item factory and give-back, the floor rotation and
+// a level started and left.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "balls/Ball.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/time/EngineLoop.h"
+#include "flow/game/GameManager.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/extensions/TextParse.h"
+#include "framework/ui/UIManager.h"
+#include "physics/table/Table.h"
+#include "tests/game/support/GameSceneFixture.h"
+
+namespace {
+
+using Billiard::Ball;
+using Billiard::GameManager;
+
+std::vector<std::string> Floors() {
+    return TextParse::Split(ConfigManager::Instance()->globalConfig()->globalSetting.FloorMaps, ',');
+}
+
+TEST_F(GameSceneTest, TheSceneHoldsItsPartsWithTheTableHidden) {
+    ASSERT_TRUE(scene()->object3d);
+    EXPECT_FALSE(scene()->object3d->activeSelf());
+    ASSERT_TRUE(scene()->Balls);
+    EXPECT_FALSE(scene()->Balls->gameObject()->activeSelf()) << "templates neither draw nor run";
+    for (int n = 0; n <= 15; ++n) {
+        Transform* kind = scene()->Balls->Find("Ball" + std::to_string(n));
+        ASSERT_NE(kind, nullptr) << n;
+        ASSERT_NE(kind->gameObject()->GetComponent<Ball>(), nullptr);
+        EXPECT_EQ(kind->gameObject()->GetComponent<Ball>()->number, n);
+    }
+    ASSERT_TRUE(scene()->Tables);
+    ASSERT_TRUE(scene()->floor);
+    scene()->Show3DScene();
+    GameObject* camera = GameObject::FindWithTag("PoolCamera");
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NE(camera->GetComponent<Camera>(), nullptr);
+    EXPECT_NE(Camera::main(), nullptr);
+}
+
+TEST_F(GameSceneTest, FactoryMakesLevelItemsByName) {
+    struct Case {
+        const char* name;
+        bool made;
+    } cases[] = {{"ClassicTable", true}, {"Ball7", true}, {"Ball0", true}, {"Ball99", false},
+                 {"Wall", false},        {"Cushion", false}, {"NoSuchTable", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* made = scene()->GetEntityFromScene(c.name);
+        EXPECT_EQ(made != nullptr, c.made);
+        if (!made) continue;
+        EXPECT_TRUE(made->activeSelf());
+        EXPECT_TRUE(std::string(c.name).find("Table") == std::string::npos || made->GetComponent<Billiard::Table>());
+        Object::Destroy(made);
+    }
+    // A ball copy is its template's kind, out of the template holder.
+    GameObject* ball = scene()->GetEntityFromScene("Ball7");
+    EXPECT_EQ(ball->GetComponent<Ball>()->number, 7);
+    EXPECT_NE(ball->transform()->parent(), scene()->Balls.get());
+}
+
+TEST_F(GameSceneTest, GivenBackTablesAreParkedAndReusedOthersGoOrStay) {
+    GameObject* table = scene()->GetEntityFromScene("SquareTable");
+    ASSERT_NE(table, nullptr);
+    table->SetName("SquareTable");
+    GameObject* ball = scene()->GetEntityFromScene("Ball3");
+    ball->SetName("Ball3");
+    GameObject* wall = GameObject::Create("Wall");
+    scene()->PutEntityToScene(table);
+    scene()->PutEntityToScene(ball);
+    scene()->PutEntityToScene(wall);
+    Frame();
+    EXPECT_EQ(table->transform()->parent(), scene()->Tables.get());
+    EXPECT_FALSE(table->activeSelf());
+    EXPECT_EQ(GameObject::Find("Ball3"), nullptr);
+    EXPECT_TRUE(wall->activeSelf()) << "neither parked nor destroyed";
+    EXPECT_EQ(wall->transform()->parent(), nullptr);
+    EXPECT_EQ(scene()->GetEntityFromScene("SquareTable"), table) << "the parked table comes back";
+    EXPECT_TRUE(table->activeSelf());
+}
+
+TEST_F(GameSceneTest, FloorsTakeFiveLevelsEachAndWrap) {
+    struct Case {
+        int level, count, index;
+    } cases[] = {{1, 3, 0}, {5, 3, 0}, {6, 3, 1}, {15, 3, 2}, {16, 3, 0}, {20, 4, 3}, {21, 4, 0}, {3, 1, 0}};
+    for (const Case& c : cases) EXPECT_EQ(GameScene::FloorIndex(c.level, c.count), c.index) << c.level;
+
+    const std::vector<std::string> floors = Floors();
+    ASSERT_GE(floors.size(), 2u);
+    scene()->ShowFloor(6);
+    EXPECT_EQ(scene()->floor->material()->GetTexture("_MainTex"), Resources::Load<Sprite>(GameScene::FloorFolder + floors[1]));
+}
+
+// Every floor the tuning asset names is shipped.
+TEST_F(GameSceneTest, EveryFloorOfTheTuningAssetLoads) {
+    for (const std::string& name : Floors()) {
+        EXPECT_NE(Resources::Load<Sprite>(GameScene::FloorFolder + name), nullptr) << name;
+    }
+}
+
+TEST_F(GameSceneTest, ALevelStartsFromItsFileAndRunsAFrameLater) {
+    GlobalValue::SetCurLevelID("1");
+    scene()->StartGame();
+    EXPECT_TRUE(scene()->object3d->activeSelf());
+    EXPECT_TRUE(GlobalValue::InGameScene);
+    ASSERT_NE(LevelObject("ClassicTable"), nullptr);
+    ASSERT_NE(LevelObject("Ball0"), nullptr);
+    EXPECT_EQ(registry()->targetBallCount, 4);
+    ASSERT_TRUE(registry()->whiteBall);
+    EXPECT_EQ(registry()->whiteBall->gameObject(), LevelObject("Ball0"));
+    ASSERT_TRUE(registry()->table);
+    EXPECT_FALSE(GameManager::Instance()->IsRunning);
+    Frame();
+    EXPECT_TRUE(GameManager::Instance()->IsRunning);
+    EXPECT_TRUE(GameManager::Instance()->IsState(Billiard::GameState::AimBall));
+    EXPECT_TRUE(log.AnyContains("level_start_v4"));
+    EXPECT_NE(UIManager::Instance()->GetPanel("GamePanel"), nullptr);
+
+    scene()->ExitGame();
+    Frame();
+    EXPECT_FALSE(scene()->object3d->activeSelf());
+    EXPECT_EQ(registry()->GetNormalBallInScene().size(), 0u) << "the balls are gone";
+}
+
+TEST_F(GameSceneTest, TheTutorialLevelKeepsTheFloorAndSendsNoLevelStart) {
+    const std::shared_ptr<Sprite> before = scene()->floor->material()->GetTexture("_MainTex");
+    GlobalValue::SetCurLevelID("0");
+    GlobalValue::BootGuideScene = true;
+    scene()->StartGame();
+    EXPECT_EQ(scene()->floor->material()->GetTexture("_MainTex"), before);
+    EXPECT_FALSE(log.AnyContains("level_start_v4"));
+    EXPECT_EQ(registry()->targetBallCount, 1);
+    EXPECT_TRUE(log.AnyContains("UI/GuideGamePanel"));
+}
+
+}  // namespace
