@@ -207,7 +207,7 @@ TEST_F(LanguageTableTest, EveryLanguageHasItsOwnText) {
 // Each text of a screen with its key, measured in every language with that language's font.
 class TextFitCheck {
 public:
-    explicit TextFitCheck(RectTransform* canvas) : canvas_(canvas) {
+    explicit TextFitCheck(RectTransform* canvas) {
         holder_ = GameObject::Create("Holder", canvas->transform());
         auto* rt = holder_->AddComponent<RectTransform>();
         rt->SetAnchorMin({0, 0});
@@ -232,16 +232,14 @@ public:
             const LanguageType shown = multi && multi->overrideLanauage ? multi->overrideLanguageType : language;
             if (!multi || multi->multiFont) text->font = lang->GetLanauageFont(shown);
             std::string s = lang->GetString(key, shown);
-            if (multi) {
-                for (size_t i = 0; i < multi->replacements.size(); ++i) {
-                    const std::string mark = "{" + std::to_string(i) + "}";
-                    for (size_t at; (at = s.find(mark)) != std::string::npos;) s.replace(at, mark.size(), multi->replacements[i]);
-                }
-                if (!multi->warpText.empty()) {
-                    std::string w = multi->warpText;
-                    for (size_t at; (at = w.find("{0}")) != std::string::npos;) w.replace(at, 3, s);
-                    s = w;
-                }
+            if (multi) {  // the text as the component resolves it, with its own values and wrap text
+                const bool wasFixed = multi->overrideLanauage;
+                const LanguageType fixedTo = multi->overrideLanguageType;
+                multi->overrideLanauage = true;
+                multi->overrideLanguageType = shown;
+                s = multi->ResolvedText();
+                multi->overrideLanauage = wasFixed;
+                multi->overrideLanguageType = fixedTo;
             }
             // Values the code fills in later count as a three-digit number.
             s = std::regex_replace(s, std::regex(R"(\{\d+\})"), "888");
@@ -268,7 +266,6 @@ public:
     }
 
 private:
-    RectTransform* canvas_;
     GameObject* holder_;
     std::vector<std::shared_ptr<GameObject>> keep_;
 };
