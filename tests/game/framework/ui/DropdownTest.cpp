@@ -122,10 +122,10 @@ TEST_F(DropdownTest, ChoosingAnOptionSetsTheValueOnceAndCloses) {
     Open();
     ASSERT_EQ(dropdown->items().size(), 3u);
     GameObject* list = dropdown->list();
-    Tap(Centre(dropdown->items()[2]->transform()));
-    EXPECT_EQ(dropdown->value(), 2);
-    EXPECT_EQ(raised, std::vector<int>{2});
-    EXPECT_EQ(Caption(), "Deutsch");
+    Tap(Centre(dropdown->items()[1]->transform()));
+    EXPECT_EQ(dropdown->value(), 1);
+    EXPECT_EQ(raised, std::vector<int>{1});
+    EXPECT_EQ(Caption(), "العربية");
     EXPECT_EQ(dropdown->blocker(), nullptr) << "the blocker goes at once";
     Ref<GameObject> closing = list;
     Frames(2);
@@ -135,11 +135,15 @@ TEST_F(DropdownTest, ChoosingAnOptionSetsTheValueOnceAndCloses) {
     EXPECT_FALSE(closing);
     EXPECT_FALSE(dropdown->IsExpanded());
 
-    dropdown->SetValue(2);  // the current value again: nothing
+    dropdown->SetValue(1);  // the current value again: nothing
     dropdown->SetValueWithoutNotify(0);
     dropdown->SetValue(9);  // clamped
     EXPECT_EQ(dropdown->value(), 2);
-    EXPECT_EQ(raised, (std::vector<int>{2, 2}));
+    EXPECT_EQ(raised, (std::vector<int>{1, 2}));
+    Open();  // the third shown option
+    Tap(Centre(dropdown->items()[2]->transform()));
+    EXPECT_EQ(raised, (std::vector<int>{1, 2})) << "already the value";
+    EXPECT_TRUE(dropdown->items()[2]->toggle->isOn());
 }
 
 TEST_F(DropdownTest, BlockerCoversTheCanvasAndClosesTheList) {
