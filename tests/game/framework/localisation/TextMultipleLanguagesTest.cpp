@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "framework/extensions/EngineExten.h"
 #include "framework/localisation/TextMultipleLanguages.h"
+#include "framework/ui/widgets/TextUnderLine.h"
 #include "tests/game/framework/localisation/LocalisationFixture.h"
 
 namespace {
@@ -155,6 +156,22 @@ TEST_F(TextMultipleLanguagesTest, SetMultiLanguageAddsOrReusesTheLocaliser) {
     EXPECT_EQ(EngineExten::SetMultiLanguage(text, "lv"), added);
     EXPECT_TRUE(added->replacements.empty());
     EXPECT_EQ(EngineExten::SetMultiLanguage(nullptr, "lv"), nullptr);
+}
+
+TEST_F(TextMultipleLanguagesTest, UnderlineFollowsEachRefresh) {
+    GameObject* go = GameObject::Create("Link");
+    go->SetActive(false);
+    go->AddComponent<Text>();
+    auto* underline = go->AddComponent<TextUnderLine>();
+    auto* multi = go->AddComponent<TextMultipleLanguages>();
+    multi->key = "level_lock";
+    go->SetActive(true);
+    ASSERT_TRUE(underline->underline);
+    const size_t english = underline->underline->text().size();
+    EXPECT_GT(english, 5u);
+    multi->SetText("abc");
+    EXPECT_LT(underline->underline->text().size(), english) << "redrawn for the shorter text";
+    EXPECT_EQ(go->transform()->childCount(), 1);
 }
 
 }  // namespace
