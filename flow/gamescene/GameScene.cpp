@@ -10,6 +10,8 @@
 #include "engine/log/Debug.h"
 #include "flow/cues/PoolCueManager.h"
 #include "flow/game/GameManager.h"
+#include "flow/guide/GuideManager.h"
+#include "flow/guide/GuideSteps.h"
 #include "flow/levels/LevelConfigManager.h"
 #include "flow/scene/SceneObjectManager.h"
 #include "framework/audio/AudioManager.h"
@@ -90,7 +92,8 @@ void GameScene::StartGame() {
     if (GlobalValue::CurLevelNumberID > 0) ShowFloor(GlobalValue::CurLevelNumberID);
     UIManager* ui = UIManager::Instance();
     if (GlobalValue::BootGuideScene) {
-        // The tutorial's step bookkeeping joins here with the tutorial manager.
+        GlobalValue::Guide1Step = Guide1StepEnum::GuideSceneLoaded;
+        GuideManager::Instance()->Record();
         ui->Open("GuideGamePanel");
     } else {
         ui->Open("GamePanel");

@@ -11,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/time/EngineLoop.h"
 #include "flow/game/GameManager.h"
+#include "flow/guide/GuideManager.h"
+#include "flow/guide/GuideSteps.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/extensions/TextParse.h"
 #include "framework/ui/UIManager.h"
@@ -133,11 +135,14 @@ TEST_F(GameSceneTest, ALevelStartsFromItsFileAndRunsAFrameLater) {
 TEST_F(GameSceneTest, TheTutorialLevelKeepsTheFloorAndSendsNoLevelStart) {
     const std::shared_ptr<Sprite> before = scene()->floor->material()->GetTexture("_MainTex");
     GlobalValue::SetCurLevelID("0");
+    GuideManager::Instance()->curGuide = 1;  // the first start began the first tutorial
     GlobalValue::BootGuideScene = true;
     scene()->StartGame();
     EXPECT_EQ(scene()->floor->material()->GetTexture("_MainTex"), before);
     EXPECT_FALSE(log.AnyContains("level_start_v4"));
     EXPECT_EQ(registry()->targetBallCount, 1);
+    EXPECT_EQ(GlobalValue::Guide1Step, Guide1StepEnum::GuideSceneLoaded);
+    EXPECT_TRUE(log.AnyContains("complete_guide:action,1_2"));
     EXPECT_TRUE(log.AnyContains("UI/GuideGamePanel"));
 }
 
