@@ -8,10 +8,12 @@
 #include "engine/events/EventBus.h"
 #include "engine/events/EventListener.h"
 #include "engine/time/EngineLoop.h"
+#include "flow/cues/PoolCueInfo.h"
 #include "flow/cues/PoolCueManager.h"
 #include "flow/items/ItemManager.h"
 #include "flow/player/PlayerDataManager.h"
 #include "framework/config/ConfigManager.h"
+#include "framework/localisation/LanauageManager.h"
 #include "framework/state/GlobalValue.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchDataFolder.h"
@@ -51,6 +53,7 @@ protected:
     static ItemManager* items() { return ItemManager::Instance(); }
     static PlayerDataManager::PlayerData& record() { return *PlayerDataManager::Instance()->PlayerDataAccess()->saveData(); }
     static PoolCueLevelConfigs& table() { return *ConfigManager::Instance()->GetConfigs<PoolCueLevelConfigs>(); }
+    static void Frame() { EngineLoop::Step(0.02f); }
     static std::vector<ItemData> CostOf(const std::string& cue, int level) {
         return ItemManager::Deserialize(table().Find(cue, level)->cost);
     }
@@ -215,6 +218,37 @@ TEST_F(Cues, RandomPropEveryNthPocketedBall) {
         EXPECT_EQ(events->seen.size(), static_cast<size_t>(c.tips));
         EXPECT_EQ(cues()->ballEnterCounter, 1);
     }
+}
+
+// The cue card follows the cue picked on the screen and its level changes.
+TEST_F(Cues, CueCardShowsThePickedCueAtItsLevel) {
+    GameObject* card = GameObject::Create("PoolCueInfo");
+    auto text = [card](const char* name) { return GameObject::Create(name, card->transform())->AddComponent<Text>(); };
+    PoolCueInfo* info = card->AddComponent<PoolCueInfo>();
+    info->nameText = text("Name");
+    info->powerText = text("Power");
+    info->aimText = text("Aim");
+    info->rotText = text("Rot");
+    info->skillText = text("Skill");
+    info->levelText = text("Level");
+    info->rankImage = GameObject::Create("Rank", card->transform())->AddComponent<Image>();
+    Frame();
+
+    EventBus::Send(GamePanelEventEnum::PoolCuePanelSelected, std::string("cue3"));
+    const PoolCueLevelConfigsData* base = table().Find("cue3", 1);
+    const ItemConfigsData* item = ConfigManager::Instance()->FindConfigData<ItemConfigs>("cue3");
+    EXPECT_EQ(info->nameText->text(), LanauageManager::Instance()->GetString(item->name));
+    EXPECT_NE(info->nameText->text(), item->name) << "the name is a text key";
+    EXPECT_EQ(info->powerText->text(), std::to_string(base->power));
+    EXPECT_EQ(info->skillText->text(), LanauageManager::Instance()->GetString(base->skilldesc));
+    EXPECT_EQ(info->levelText->text(), "") << "not owned";
+    ASSERT_TRUE(info->rankImage->sprite);
+
+    cues()->SetUpgrade("cue3");
+    cues()->SetUpgrade("cue3");
+    EXPECT_EQ(info->levelText->text(), "Lv. 2");
+    EXPECT_EQ(info->aimText->text(), std::to_string(table().Find("cue3", 2)->aim));
+    EXPECT_EQ(info->rotText->text(), std::to_string(table().Find("cue3", 2)->rot));
 }
 
 }  // namespace
