@@ -14,7 +14,9 @@ configure: deps
 build: configure
 	cmake --build --preset default -j $(JOBS)
 
-play: build
+# The game alone (with the content its tools generate), not the tests and benchmarks.
+play: configure
+	cmake --build --preset default -j $(JOBS) --target billiards
 	./build/app/billiards
 
 test: build

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "app/DemoScene.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/log/Debug.h"
@@ -18,6 +17,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/time/Application.h"
 #include "engine/time/EngineLoop.h"
+#include "setups/DemoScene.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "flow/scene/SceneObjectManager.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/state/GlobalValue.h"
-#include "tools/shottool/ShotScene.h"
+#include "setups/ShotScene.h"
 
 using namespace Billiard;
 using Clock = std::chrono::steady_clock;

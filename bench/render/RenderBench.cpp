@@ -4,10 +4,10 @@
 
 #include <SDL.h>
 
-#include "app/DemoScene.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/time/EngineLoop.h"
+#include "setups/DemoScene.h"
 
 static void BM_BusyTableFrame(benchmark::State& state) {
     EngineLoop::Reset();

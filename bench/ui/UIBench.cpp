@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRenderer.h"
 #include "framework/ui/ListView.h"
-#include "tests/engine/ui/DemoScreen.h"
+#include "setups/DemoScreen.h"
 
 namespace {
 

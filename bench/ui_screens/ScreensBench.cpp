@@ -19,7 +19,7 @@
 #include "engine/ui/UIRenderer.h"
 #include "engine/ui/text/TextRunCache.h"
 #include "framework/ui/UIManager.h"
-#include "tests/game/framework/ui/DemoPanel.h"
+#include "setups/DemoPanel.h"
 
 namespace {
 

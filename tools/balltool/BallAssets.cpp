@@ -8,11 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/DemoTextures.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/ui/text/FontCache.h"
+#include "setups/DemoTextures.h"
 
 namespace balltool {
 

@@ -40,7 +40,7 @@
 #include "framework/state/GlobalValue.h"
 #include "physics/pockets/Hole.h"
 #include "physics/table/Table.h"
-#include "tools/shottool/ShotScene.h"
+#include "setups/ShotScene.h"
 
 using namespace Billiard;
 using nlohmann::json;

@@ -9,7 +9,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/UIRenderer.h"
 #include "engine/ui/text/TextRunCache.h"
-#include "tests/engine/ui/DemoScreen.h"
+#include "setups/DemoScreen.h"
 #include "tests/engine/ui/UIFixture.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "framework/state/GlobalValue.h"
 #include "physics/pockets/Hole.h"
 #include "physics/table/Table.h"
+#include "setups/ShotScene.h"
 #include "tests/game/support/SceneFixture.h"
-#include "tools/shottool/ShotScene.h"
 
 // Counts the round-end and pocket events the level flow sends.
 class RoundEvents : public EventListener {

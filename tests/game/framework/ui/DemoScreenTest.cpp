@@ -20,7 +20,7 @@
 #include "framework/localisation/LanauageManager.h"
 #include "framework/ui/TipMessageUI.h"
 #include "framework/ui/UIManager.h"
-#include "tests/game/framework/ui/DemoPanel.h"
+#include "setups/DemoPanel.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchDataFolder.h"
 

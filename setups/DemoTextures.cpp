@@ -1,4 +1,4 @@
-#include "app/DemoTextures.h"
+#include "setups/DemoTextures.h"
 
 #include <SDL_ttf.h>
 

@@ -1,4 +1,4 @@
-#include "tests/engine/ui/DemoScreen.h"
+#include "setups/DemoScreen.h"
 
 #include <SDL.h>
 

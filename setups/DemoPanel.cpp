@@ -1,4 +1,4 @@
-#include "tests/game/framework/ui/DemoPanel.h"
+#include "setups/DemoPanel.h"
 
 #include <numeric>
 #include <vector>

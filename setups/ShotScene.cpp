@@ -1,4 +1,4 @@
-#include "tools/shottool/ShotScene.h"
+#include "setups/ShotScene.h"
 
 #include <algorithm>
 #include <cmath>

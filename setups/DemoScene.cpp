@@ -1,11 +1,10 @@
-#include "app/DemoScene.h"
+#include "setups/DemoScene.h"
 
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/DemoTextures.h"
 #include "engine/assets/Material.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -16,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/text/FontCache.h"
 #include "physics/table/TableStage.h"
+#include "setups/DemoTextures.h"
 
 namespace DemoScene {
 
