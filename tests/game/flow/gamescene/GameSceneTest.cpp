@@ -11,6 +11,12 @@
 #include "engine/render/Camera.h"
 #include "engine/time/EngineLoop.h"
 #include "flow/game/GameManager.h"
+#include "flow/gamescene/GameSceneManager.h"
+#include "flow/gamescene/HomeScene.h"
+#include "flow/player/PlayerDataManager.h"
+#include "engine/sdk/TarvoSdk.h"
+#include "engine/events/EventBus.h"
+#include "framework/sdk/HalverySDK.h"
 #include "flow/guide/GuideManager.h"
 #include "flow/guide/GuideSteps.h"
 #include "framework/config/ConfigManager.h"
@@ -144,6 +150,81 @@ TEST_F(GameSceneTest, TheTutorialLevelKeepsTheFloorAndSendsNoLevelStart) {
     EXPECT_EQ(GlobalValue::Guide1Step, Guide1StepEnum::GuideSceneLoaded);
     EXPECT_TRUE(log.AnyContains("complete_guide:action,1_2"));
     EXPECT_TRUE(log.AnyContains("UI/GuideGamePanel"));
+}
+
+// Leaving a level: its screen closes, the table goes, the level map and (when asked for) the
+// rate-us dialog are opened.
+TEST_F(GameSceneTest, LeavingALevelReturnsToTheLevelMap) {
+    GlobalValue::SetCurLevelID("2");
+    scene()->StartGame();
+    Frame();
+    ASSERT_NE(UIManager::Instance()->GetPanel("GamePanel"), nullptr);
+    GlobalValue::ShowRateUSPanel = true;
+    log.Clear();
+    GameSceneManager::Instance()->GameToHomeScene();
+    Frame();
+    EXPECT_EQ(UIManager::Instance()->GetPanel("GamePanel"), nullptr);
+    EXPECT_FALSE(scene()->object3d->activeSelf());
+    EXPECT_TRUE(log.AnyContains("UI/LevelMapPanel"));
+    EXPECT_TRUE(log.AnyContains("UI/RateUsPanel"));
+    EXPECT_FALSE(GlobalValue::ShowRateUSPanel);
+}
+
+// The boot's road into the game scene: loaded over the next frames, then the callback.
+TEST(GameSceneBoot, BootLoadsTheGameSceneThenCallsBack) {
+    EngineLoop::Reset();
+    ScratchDataFolder saves;
+    LogCapture log;
+    SceneAsset::Install();
+    bool called = false;
+    GameSceneManager::Instance()->BootToGameScene([&] { called = true; });
+    EXPECT_EQ(GameScene::Instance(), nullptr);
+    for (int i = 0; i < 5 && !called; ++i) EngineLoop::Step(0.02f);
+    EXPECT_TRUE(called);
+    EXPECT_NE(GameScene::Instance(), nullptr);
+    EXPECT_TRUE(GameSceneManager::Instance()->loadingProgress->isDone());
+    EngineLoop::Reset();
+}
+
+// Stands for the home screen where the screen itself is not linked in.
+struct HomePanelStandIn {};
+
+// The home scene shows the banner on every start but the first of the run, and again when the
+// home screen closes.
+TEST(HomeSceneStart, BannerFromTheSecondStartAndWhenTheHomeScreenCloses) {
+    EngineLoop::Reset();
+    ScratchDataFolder saves;
+    LogCapture log;
+    TarvoSdk::Reset();
+    PlayerDataManager::Instance()->PlayerDataAccess()->saveData()->playerMaxLevelID = 10;
+    // Each banner request asks the remote switch first.
+    auto banners = [&log] {
+        int n = 0;
+        for (const auto& line : log.lines()) n += line.message.starts_with("[HVSDK]GetRemoteConfigBoolean : show_banner");
+        return n;
+    };
+    HomeScene::firstLoad = true;
+    GlobalValue::InGameScene = true;
+    GameObject* first = GameObject::Create("Home");
+    first->AddComponent<HomeScene>();
+    EngineLoop::Step(0.02f);
+    EXPECT_FALSE(GlobalValue::InGameScene);
+    EXPECT_FALSE(HomeScene::firstLoad);
+    EXPECT_EQ(banners(), 0);
+    Object::Destroy(first);
+    GameObject::Create("Home")->AddComponent<HomeScene>();
+    EngineLoop::Step(0.02f);
+    EXPECT_EQ(banners(), 1);
+    EventBus::Send(UIEvent::PanelClose, std::type_index(typeid(HomeScene)), UIPanelGroup::Scene);
+    EXPECT_EQ(banners(), 1) << "another screen closed";
+    if (!PanelTypes::Find("HomePanel")) {
+        PanelType standIn = PanelType::Of<HomePanelStandIn>();
+        standIn.className = "HomePanel";
+        PanelTypes::Register(standIn);
+    }
+    EventBus::Send(UIEvent::PanelClose, PanelTypes::Find("HomePanel").type, UIPanelGroup::Scene);
+    EXPECT_EQ(banners(), 2);
+    EngineLoop::Reset();
 }
 
 }  // namespace
