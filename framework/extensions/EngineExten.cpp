@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/log/Debug.h"
+#include "physics/solver/Utils.h"
 
 float EngineExten::FlatDisWith(const Vector3& a, const Vector3& b) {
     float dx = a.x - b.x;
@@ -11,9 +12,7 @@ float EngineExten::FlatDisWith(const Vector3& a, const Vector3& b) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
-std::array<Vector3, 3> EngineExten::T(const std::array<Vector3, 3>& m) {
-    return {Vector3{m[0].x, m[1].x, m[2].x}, Vector3{m[0].y, m[1].y, m[2].y}, Vector3{m[0].z, m[1].z, m[2].z}};
-}
+std::array<Vector3, 3> EngineExten::T(const std::array<Vector3, 3>& m) { return Billiard::Utils::transpose(m); }
 
 float EngineExten::Fixed(float f, int digits) {
     return std::round(f * std::pow(10.f, static_cast<float>(digits))) * std::pow(0.1f, static_cast<float>(digits));

@@ -71,10 +71,7 @@ public:
     // Transpose of the 3 x 3 matrix whose rows are the three vectors.
     static std::array<Vector3, 3> T(const std::array<Vector3, 3>& m);
 
-    static bool IsNontranslating(Billiard::BallState s) {
-        return s == Billiard::BallState::Stationary || s == Billiard::BallState::Spinning ||
-               s == Billiard::BallState::Pocketed;
-    }
+    static bool IsNontranslating(Billiard::BallState s) { return Billiard::IsNontranslating(s); }
 
     // 0 for |f| < 1e-5, so logs do not show float dust.
     static float Decimal(float f) { return (f > -1e-5f && f < 1e-5f) ? 0.f : f; }

@@ -1,5 +1,3 @@
-#include <SDL_image.h>
-
 #include <algorithm>
 
 #include "engine/assets/Resources.h"
@@ -97,13 +95,13 @@ void EngineExten::SetMainBGSprite(Image* image, std::string_view name) { SetSpri
 
 bool EngineExten::LoadSpriteInFile(Image* image, const std::string& url, int /*width*/, int /*height*/) {
     // The decoder sizes the texture to the picture, whatever size was asked for.
-    SDL_Surface* surface = IMG_Load(url.c_str());
-    if (!surface) {
-        Debug::LogError("cannot read picture " + url + ": " + IMG_GetError());
+    std::string error;
+    std::shared_ptr<Sprite> sprite = Sprite::LoadFile(url, error);
+    if (!sprite) {
+        Debug::LogError("cannot read picture " + url + ": " + error);
         return false;
     }
-    std::shared_ptr<Sprite> sprite = Sprite::FromSurface(surface);
-    if (!sprite || !image) return false;
+    if (!image) return false;
     image->sprite = sprite;
     return true;
 }

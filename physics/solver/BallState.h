@@ -12,8 +12,9 @@ enum class BallState { Stationary = 0, Sliding = 1, Rolling = 2, Spinning = 3, P
 // [2] angular velocity. Read as a 3 x 3 matrix whose rows are the vectors.
 using StateVector = std::array<Vector3, 3>;
 
-inline bool IsTranslating(BallState s) { return s == BallState::Sliding || s == BallState::Rolling; }
-inline bool IsNontranslating(BallState s) { return !IsTranslating(s); }
-inline bool IsMoving(BallState s) { return IsTranslating(s) || s == BallState::Spinning; }
+// The one home of these rules; the solver's state list and the extension helpers defer to them.
+constexpr bool IsTranslating(BallState s) { return s == BallState::Sliding || s == BallState::Rolling; }
+constexpr bool IsNontranslating(BallState s) { return !IsTranslating(s); }
+constexpr bool IsMoving(BallState s) { return IsTranslating(s) || s == BallState::Spinning; }
 
 }  // namespace Billiard

@@ -73,4 +73,15 @@ public:
                                                    float e_c, float f_c, float u_sp_coef);
 };
 
+// The list spells out IsNontranslating (BallState.h), which stays the rule.
+static_assert([] {
+    int n = 0;
+    for (BallState s : {BallState::Stationary, BallState::Sliding, BallState::Rolling, BallState::Spinning,
+                        BallState::Pocketed})
+        n += IsNontranslating(s);
+    for (BallState s : PoolPhysics::nontranslating)
+        if (!IsNontranslating(s)) return false;
+    return n == static_cast<int>(PoolPhysics::nontranslating.size());
+}());
+
 }  // namespace Billiard
