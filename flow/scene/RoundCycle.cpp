@@ -2,6 +2,7 @@
 // the special balls run once everything has stopped, and the end of the round with its combo
 // reset, its wait for falling balls and its step charge.
 #include "balls/Ball.h"
+#include "balls/BlockBall5.h"
 #include "engine/events/EventBus.h"
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
@@ -17,6 +18,7 @@ namespace Billiard {
 
 void SceneObjectManager::PrepareRound() {
     if (!GlobalValue::InGameScene) return;
+    BlockBall5::Count = 0;
     // Copy: a prepare hook may add or remove balls.
     const std::vector<Ref<Ball>> current = balls;
     for (const Ref<Ball>& ball : current) {
@@ -41,6 +43,9 @@ void SceneObjectManager::PrepareRound() {
 }
 
 void SceneObjectManager::DoBallAfterRoundAction() {
+    // The step resumes once no ball is busy: with two busy balls the first to finish must not
+    // move the sequence on past the other.
+    if (AnyBallUpdating()) return;
     while (true) {
         afterRoundAction = static_cast<AfterRoundAction>(static_cast<int>(afterRoundAction) + 1);
         if (static_cast<int>(afterRoundAction) > static_cast<int>(AfterRoundAction::BlackHole) ||

@@ -1,6 +1,7 @@
 #include "tools/balltool/BallRender.h"
 
 #include <cmath>
+#include <vector>
 
 #include "balls/Ball.h"
 #include "engine/assets/Prefab.h"
@@ -13,6 +14,9 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/time/EngineLoop.h"
 #include "physics/table/TableStage.h"
+#include "tools/balltool/BlockBallTextures.h"
+
+using Billiard::Ball;
 
 namespace balltool {
 
@@ -40,6 +44,7 @@ bool RenderBalls(const std::string& table, const std::string& png) {
     camera->nearClipPlane = 0.0f;
 
     bool ok = Place("Balls/Ball0", Vector3(-0.55f, 0, 0.0f)) != nullptr;
+    std::vector<Billiard::Ball*> upright;
     const float d = 0.088f;
     int n = 1;
     for (int row = 0; row < 5; ++row)
@@ -49,8 +54,21 @@ bool RenderBalls(const std::string& table, const std::string& png) {
     // The same balls again, loose along the bottom cushion, so each number can be read.
     for (int i = 1; i <= 15; ++i)
         ok = Place("Balls/Ball" + std::to_string(i), Vector3(-0.98f + i * 0.118f, 0, -0.42f)) && ok;
+    // The block balls in a row along the top cushion, their emblems facing the camera (the
+    // walker and the flyers turn theirs so when they act).
+    for (int kind = 0; kind < kBlockBallKinds; ++kind) {
+        GameObject* go = Place("Balls/BlockBall" + std::to_string(kind), Vector3(-0.7f + kind * 0.16f, 0, 0.38f));
+        ok = go != nullptr && ok;
+        if (Ball* ball = go ? go->GetComponent<Ball>() : nullptr) upright.push_back(ball);
+    }
     // Started, shadows placed, models turned their random ways.
     EngineLoop::RunFrames(2, 0.02f);
+    for (Ball* ball : upright) {
+        const bool turns = ball->blockType == Billiard::BlockBallType::BlockBall5_WALKMAN ||
+                           ball->blockType == Billiard::BlockBallType::BlockBall6_GLODFLY ||
+                           ball->blockType == Billiard::BlockBallType::BlockBall7_SLIVERFLY;
+        if (ball->ballModel) ball->ballModel->SetLocalEulerAngles(Vector3(0, turns ? 180.0f : 0.0f, 0));
+    }
     display->BeginFrame();
     RenderPipeline::DrawCameras(display->renderer());
     return ScreenCapture::SaveRendererToPng(display->renderer(), png) && ok;

@@ -6,7 +6,13 @@
 #include <string>
 
 #include "balls/Ball.h"
+#include "balls/BlockBall5.h"
+#include "balls/SimpleBlockBalls.h"
 #include "balls/WhiteBall.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/ComponentType.h"
+#include "framework/ui/widgets/AnimationStateControl.h"
+#include "physics/pockets/Hole.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/LayerMask.h"
 #include "engine/query/Collider.h"
@@ -129,5 +135,65 @@ TEST_F(BallAssetsTest, EffectTemplatesShipForEveryCue) {
         Frame();
         EXPECT_GT(look->transform()->localScale().x, 0) << "it opens: " << path;
     }
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+}
+
+// Each block ball kind ships as its own class with its type, a texture of its own and what its
+// rule needs: sounds, the black-hole and soil templates, the walker's and flyers' animators.
+TEST_F(BallAssetsTest, BlockBallPrefabsAreTheirKinds) {
+    const BlockBallType kinds[9] = {BlockBallType::None,
+                                    BlockBallType::BlockBall1_CFQ1,
+                                    BlockBallType::BlockBall2_CFQ2,
+                                    BlockBallType::BlockBall3_SPLICE,
+                                    BlockBallType::BlockBall4_BLACKHOLE,
+                                    BlockBallType::BlockBall5_WALKMAN,
+                                    BlockBallType::BlockBall6_GLODFLY,
+                                    BlockBallType::BlockBall7_SLIVERFLY,
+                                    BlockBallType::BlockBall8_SOIL};
+    std::vector<Color> looks;
+    for (int kind = 0; kind < 9; ++kind) {
+        const std::string name = "BlockBall" + std::to_string(kind);
+        std::shared_ptr<GameObject> prefab = Resources::Load<GameObject>("Balls/" + name);
+        ASSERT_NE(prefab, nullptr) << name;
+        Ball* ball = GameObject::Instantiate(prefab.get())->GetComponent<Ball>();
+        ASSERT_NE(ball, nullptr) << name;
+        std::unique_ptr<Component> kindOfName = ComponentRegistry::Create(name);
+        ASSERT_NE(kindOfName, nullptr) << name;
+        EXPECT_EQ(typeid(*ball), typeid(*kindOfName)) << name;
+        EXPECT_EQ(ball->type, BallType::Block) << name;
+        EXPECT_EQ(ball->blockType, kinds[kind]) << name;
+        EXPECT_GT(ball->number, 15) << "outside the target numbers: " << name;
+        EXPECT_TRUE(ball->cleanPriority >= 1 && ball->cleanPriority <= 3) << name;
+        auto texture = TextureOf(ball);
+        ASSERT_NE(texture, nullptr) << name;
+        looks.push_back(TexelAt(*texture, 0.125f, 0.5f));  // the body, beside the emblem
+
+        const bool animated = kind >= 5 && kind <= 7;
+        auto* animator = ball->GetComponentInChildren<Animator>();
+        EXPECT_EQ(animator != nullptr, animated) << name;
+        if (animator) {
+            EXPECT_NE(animator->GetBehaviour<StartAnimationStateControl>(), nullptr) << name;
+            EXPECT_EQ(animator->GetBehaviour<StopAnimationStateControl>() != nullptr, kind != 5) << name;
+        }
+    }
+    // The kinds tell apart at a glance: no two share their body colour.
+    for (size_t a = 0; a < looks.size(); ++a)
+        for (size_t b = 0; b < a; ++b) EXPECT_GT(ColourDistance(looks[a], looks[b]), 0.1f) << a << " vs " << b;
+
+    auto* split = Resources::Load<GameObject>("Balls/BlockBall3")->GetComponent<BlockBall3>();
+    EXPECT_FALSE(split->spliceSound.empty());
+    auto* hole = Resources::Load<GameObject>("Balls/BlockBall4")->GetComponent<BlockBall4>();
+    ASSERT_TRUE(hole->blackHoleTemplate);
+    // Its hole is black before its first frame: the swallowing runs in the frame it appears.
+    Hole* black = hole->blackHoleTemplate->GetComponent<Hole>();
+    ASSERT_NE(black, nullptr);
+    EXPECT_EQ(black->type, HoleType::Black);
+    EXPECT_GT(black->radius - 0.01f, 2 * 0.043f) << "it reaches the balls touching it";
+    auto* soil = Resources::Load<GameObject>("Balls/BlockBall8")->GetComponent<BlockBall8>();
+    ASSERT_TRUE(soil->blockEff);
+    EXPECT_NE(soil->blockEff->GetComponentInChildren<SpriteRenderer>(true), nullptr);
+    auto* walker = Resources::Load<GameObject>("Balls/BlockBall5")->GetComponent<BlockBall5>();
+    EXPECT_TRUE(walker->moveEffect);
+    EXPECT_LE(walker->minSpeed, walker->maxSpeed);
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 }
