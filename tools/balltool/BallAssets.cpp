@@ -153,8 +153,8 @@ json BlockBallPrefab(int kind) {
             f["moveSound"] = "walker_move";
             f["moveEffect"] = {{"ref", "Feet"}};
             spec.children.push_back(Group("Feet",
-                {SpriteChild("Left", "Balls/Sprites/Foot", {-0.021f, 0.0015f, 0.03f}, {0.032f, 0.032f, 0.032f}, 9),
-                 SpriteChild("Right", "Balls/Sprites/Foot", {0.021f, 0.0015f, 0.03f}, {0.032f, 0.032f, 0.032f}, 9, "#FFFFFF", true)}));
+                {SpriteChild("Left", "Balls/Sprites/Foot", {-0.024f, 0.0015f, 0.03f}, {0.042f, 0.042f, 0.042f}, 9),
+                 SpriteChild("Right", "Balls/Sprites/Foot", {0.024f, 0.0015f, 0.03f}, {0.042f, 0.042f, 0.042f}, 9, "#FFFFFF", true)}));
             spec.components.push_back(AnimatorOn("Walker"));
             break;
         case 6:
