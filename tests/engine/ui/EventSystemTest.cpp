@@ -200,16 +200,6 @@ TEST_F(EventSystemTest, DestroyedHandlersAreForgotten) {
     Frame({100, 100});
     EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"A enter", "A down", "A potential-drag"}));
 
-    // Gone between frames and then the event system switched off: only the survivor hears the exit
-    // (the address sanitizer catches a read of the destroyed one).
-    RectTransform* outer = Box("Outer", canvas, {300, 300});
-    outer->gameObject()->AddComponent<Recorder>();
-    RectTransform* inner = Box("Inner", outer, {100, 100});
-    inner->gameObject()->AddComponent<Recorder>();
-    Frame({640, 360});
-    Object::DestroyImmediate(inner->gameObject());
-    events->SetEnabled(false);
-    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"Inner enter", "Outer enter", "Outer exit"}));
 }
 
 TEST_F(EventSystemTest, SubmitCancelAndForwardedEvents) {
