@@ -14,6 +14,7 @@
 #include "flow/gamescene/GameSceneManager.h"
 #include "flow/gamescene/HomeScene.h"
 #include "flow/player/PlayerDataManager.h"
+#include "flow/props/SceneProp.h"
 #include "engine/sdk/TarvoSdk.h"
 #include "engine/events/EventBus.h"
 #include "framework/sdk/HalverySDK.h"
@@ -58,8 +59,9 @@ TEST_F(GameSceneTest, FactoryMakesLevelItemsByName) {
     struct Case {
         const char* name;
         bool made;
-    } cases[] = {{"ClassicTable", true}, {"Ball7", true}, {"Ball0", true}, {"Ball99", false},
-                 {"Wall", false},        {"Cushion", false}, {"NoSuchTable", false}};
+    } cases[] = {{"ClassicTable", true},  {"Ball7", true},        {"Ball0", true},        {"Ball99", false},
+                 {"Wall", false},         {"Cushion", false},     {"NoSuchTable", false}, {"BlockBall0", true},
+                 {"BlockBall8", true},    {"PropCleanBall", true}, {"PropMoveStep", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameObject* made = scene()->GetEntityFromScene(c.name);
@@ -73,6 +75,14 @@ TEST_F(GameSceneTest, FactoryMakesLevelItemsByName) {
     GameObject* ball = scene()->GetEntityFromScene("Ball7");
     EXPECT_EQ(ball->GetComponent<Ball>()->number, 7);
     EXPECT_NE(ball->transform()->parent(), scene()->Balls.get());
+    // Every block-ball kind and both round pickups come from the scene's templates.
+    for (int kind = 0; kind < 9; ++kind) {
+        GameObject* block = scene()->GetEntityFromScene("BlockBall" + std::to_string(kind));
+        ASSERT_NE(block, nullptr) << kind;
+        EXPECT_EQ(block->GetComponent<Ball>()->type, Billiard::BallType::Block) << kind;
+    }
+    for (const char* pickup : {"PropCleanBall", "PropMoveStep"})
+        EXPECT_NE(scene()->GetEntityFromScene(pickup)->GetComponent<Billiard::SceneProp>(), nullptr) << pickup;
 }
 
 TEST_F(GameSceneTest, GivenBackTablesAreParkedAndReusedOthersGoOrStay) {
