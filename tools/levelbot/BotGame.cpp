@@ -11,7 +11,13 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/random/Random.h"
 #include "engine/time/EngineLoop.h"
+#include "balls/WhiteBall.h"
+#include "flow/levels/LevelConfigManager.h"
+#include "flow/scene/SceneObjectManager.h"
+#include "physics/pockets/Hole.h"
+#include "physics/table/Table.h"
 #include "flow/game/GameManager.h"
 #include "flow/gamescene/GameScene.h"
 #include "flow/gamescene/GameSceneManager.h"
@@ -19,6 +25,8 @@
 #include "framework/state/GlobalValue.h"
 
 namespace levelbot {
+
+using namespace Billiard;
 
 BotGame::BotGame() {
     std::string pattern = (std::filesystem::temp_directory_path() / "levelbot-data-XXXXXX").string();
@@ -50,14 +58,15 @@ bool BotGame::Boot() {
     return true;
 }
 
-bool BotGame::StartLevel(const std::string& levelId) {
+bool BotGame::StartLevel(const std::string& levelId, unsigned seed) {
     GameScene* scene = GameScene::Instance();
     if (!scene) return false;
+    Random::InitState(static_cast<int>(seed));
     GlobalValue::BootGuideScene = levelId == "0";
     GlobalValue::SetCurLevelID(levelId);
     scene->StartGame();
     Frames(1);
-    return Billiard::GameManager::Instance()->IsRunning;
+    return GameManager::Instance()->IsRunning;
 }
 
 void BotGame::ExitLevel() {
@@ -67,6 +76,71 @@ void BotGame::ExitLevel() {
 
 void BotGame::Frames(int count) {
     for (int i = 0; i < count; ++i) EngineLoop::Step(kFrame);
+}
+
+Position BotGame::Read() const {
+    SceneObjectManager* registry = SceneObjectManager::Instance();
+    Position p;
+    if (registry->table) p.table = registry->table->gameObject()->name();
+    if (registry->whiteBall) {
+        p.cueBall = registry->whiteBall->position();
+        p.ballRadius = registry->whiteBall->radius;
+    }
+    for (Ball* ball : registry->GetNormalBallInScene()) {
+        if (!ball->inHole && !ball->waitRemove) p.targets.push_back({ball->gameObject()->name(), ball->position()});
+    }
+    for (Hole* hole : registry->GetOpenedHoles(HoleType::Normal)) p.pockets.push_back(hole->position());
+    return p;
+}
+
+Outcome BotGame::Try(const Position& position, const Shot& shot, unsigned seed) {
+    GameScene* scene = GameScene::Instance();
+    SceneObjectManager* registry = SceneObjectManager::Instance();
+    // The table goes back to the store for the next copy of the position.
+    if (registry->table) scene->PutEntityToScene(registry->table->gameObject());
+    registry->ClearScene();
+    Random::InitState(static_cast<int>(seed));
+    LevelEditorSceneData data;
+    data.items.push_back({position.table, Vector3::zero, Vector3::zero});
+    data.items.push_back({GlobalValue::WhiteBallName, position.cueBall, Vector3::zero});
+    for (const Position::Target& t : position.targets) data.items.push_back({t.name, t.at, Vector3::zero});
+    scene->Show3DScene();
+    GlobalValue::OnGameStart();
+    GlobalValue::InGameScene = true;
+    LevelConfigManager::Instance()->CreateSceneItems(&data, nullptr);
+    registry->Initialize();
+    Frames(1);
+    GameManager* game = GameManager::Instance();
+    game->Initialize();
+    game->Run();
+    Outcome out;
+    Play(shot, &out.cueBallLost);
+    out.after = Read();
+    out.potted = static_cast<int>(position.targets.size()) - static_cast<int>(out.after.targets.size());
+    out.levelLost = GlobalValue::TargetBallDropInBlackHole;
+    return out;
+}
+
+void BotGame::Play(const Shot& shot, bool* cueBallLost) {
+    SceneObjectManager* registry = SceneObjectManager::Instance();
+    auto* cueBall = dynamic_cast<WhiteBall*>(registry->whiteBall.get());
+    GameManager* game = GameManager::Instance();
+    if (!cueBall || !game->IsState(GameState::AimBall)) return;
+    // What the cue hands over when it strikes: force, direction and the point of impact.
+    GlobalValue::PoolCueForce = shot.force;
+    GlobalValue::PoolCueImpactBallPoint = Vector3(shot.impact.x, shot.impact.y, 0.0f);
+    cueBall->OnCueImpact(shot.force, Vector3(shot.direction.x, 0.0f, shot.direction.z).normalized(),
+                         GlobalValue::PoolCueImpactBallPoint);
+    game->SetState(GameState::PoolCueMove);
+    game->SetState(GameState::UpdateBallAfterKick);
+    bool lost = false;
+    const int frames = static_cast<int>(kShotSeconds / kFrame);
+    for (int i = 0; i < frames; ++i) {
+        Frames(1);
+        lost = lost || (registry->whiteBall && registry->whiteBall->inHole);
+        if (game->IsState(GameState::AimBall) || !game->IsRunning) break;
+    }
+    if (cueBallLost) *cueBallLost = lost;
 }
 
 bool BotGame::Picture(const std::string& png) {

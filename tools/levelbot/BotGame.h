@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "tools/levelbot/ShotSearch.h"
 
 class Display;
 
@@ -9,7 +12,8 @@ namespace levelbot {
 
 // The game booted headless the way a player's start reaches a level: the shipped game scene in
 // a clean engine, the records in a scratch data folder of its own (never the player's), and the
-// starting cue owned. Levels start through the game scene, frames are stepped at the fixed rate.
+// starting cue owned. Levels start through the game scene, shots are struck the way the cue
+// strikes, frames are stepped at the fixed rate.
 class BotGame {
 public:
     BotGame();
@@ -19,16 +23,26 @@ public:
 
     // False (logged) when the game scene cannot be loaded.
     bool Boot();
-    // The level starts ("0" is the tutorial) and runs its first round.
-    bool StartLevel(const std::string& levelId);
+    // The level starts ("0" is the tutorial) and runs its first round; draws are seeded.
+    bool StartLevel(const std::string& levelId, unsigned seed);
     // Leaves the level as the result screen does.
     void ExitLevel();
     static void Frames(int count);
+
+    // The table as it stands now.
+    Position Read() const;
+    // A table set up like `position` (the table, the cue ball and the targets, nothing else)
+    // through the level loader, the shot played, and what it did.
+    Outcome Try(const Position& position, const Shot& shot, unsigned seed);
+    // Plays a shot on the table in play and waits until it has come to rest (or the level has
+    // ended). The cue ball left the table when `cueBallLost` comes back true.
+    void Play(const Shot& shot, bool* cueBallLost = nullptr);
 
     // What the screen shows now, drawn into a 1280 x 720 PNG.
     bool Picture(const std::string& png);
 
     static constexpr float kFrame = 0.02f;
+    static constexpr float kShotSeconds = 40.0f;
 
 private:
     std::string dataFolder_;

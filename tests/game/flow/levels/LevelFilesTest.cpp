@@ -2,18 +2,22 @@
 // started in the game scene as a player starts it and must keep the rules every level keeps.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <map>
 #include <set>
 #include <string>
 
 #include "balls/Ball.h"
+#include "engine/assets/Resources.h"
 #include "flow/game/GameManager.h"
 #include "flow/levels/LevelConfigManager.h"
 #include "framework/config/ConfigManager.h"
 #include "physics/pockets/Hole.h"
 #include "physics/table/Table.h"
 #include "tests/game/support/GameSceneFixture.h"
+#include "tools/levelbot/LevelDigest.h"
 
 namespace {
 
@@ -154,6 +158,35 @@ TEST_F(LevelFiles, TheValidatorCatchesBrokenLevels) {
         bool reported = false;
         for (const std::string& p : problems) reported = reported || p.find(c.problem) != std::string::npos;
         EXPECT_TRUE(reported);
+    }
+}
+
+// The level bot's results are kept with the levels: they must belong to the levels as they are
+// now (played again after any change) and show every level won within its move budget.
+TEST(LevelBotResults, AreCurrentAndEveryLevelWasWon) {
+    const std::string root = Resources::rootPath();
+    std::ifstream in(root + "/" + levelbot::kResultsFile);
+    ASSERT_TRUE(in) << levelbot::kResultsFile << " is missing: run levelbot play --write resources/" << levelbot::kResultsFile;
+    std::string line, digest;
+    std::map<std::string, std::string> rows;  // level -> its row
+    while (std::getline(in, line)) {
+        if (line.starts_with(levelbot::kDigestPrefix)) digest = line.substr(std::string(levelbot::kDigestPrefix).size());
+        if (!line.starts_with("| ") || line.starts_with("| level")) continue;
+        const std::string level = line.substr(2, line.find(' ', 2) - 2);
+        rows[level] = line;
+    }
+    EXPECT_EQ(digest, levelbot::LevelDigest(root))
+        << "the levels changed since the bot played them: run levelbot play --write resources/" << levelbot::kResultsFile;
+    std::vector<std::string> levels = {"tutorial"};
+    for (const LevelConfigsData& row : ConfigManager::Instance()->GetConfigs<LevelConfigs>()->dataArray) levels.push_back(row.id);
+    for (const std::string& level : levels) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(rows.contains(level)) << "no result";
+        std::istringstream cells(rows[level]);
+        std::string bar, id, result, shots, steps, of, budget;
+        cells >> bar >> id >> bar >> result >> bar >> shots >> bar >> steps >> of >> budget;
+        EXPECT_EQ(result, "won");
+        EXPECT_LE(std::stoi(steps), std::stoi(budget));
     }
 }
 
