@@ -46,8 +46,9 @@ bool KeptAsEnglish(const std::string& text, LanguageType language) {
 }
 
 // Texts whose key the code sets at run time: the asset, the text's path in it, and where the keys
-// come from ("ShowTipMessage" takes every key the code passes to it). Add a row for each text a
-// screen fills from code, so its keys are measured against its box.
+// come from: a localisation call ("ShowTipMessage": every key the code passes to it) or a table
+// column ("ItemConfigs.name", "PoolCueLevelConfigs.skilldesc"). Add a row for each text a screen
+// fills from code, so its keys are measured against its box.
 struct RuntimeText {
     const char* asset;
     const char* path;
@@ -99,13 +100,15 @@ std::vector<Use> KeysInAssets() {
     return out;
 }
 
-std::vector<Use> KeysInTables() {
+// Text keys in table columns; `column` ("ItemConfigs.name") limits it to one.
+std::vector<Use> KeysInTables(const std::string& column = "") {
     std::vector<Use> out;
     ConfigManager* config = ConfigManager::Instance();
-    if (ItemConfigs* items = config->GetConfigs<ItemConfigs>())
+    if (ItemConfigs* items = config->GetConfigs<ItemConfigs>(); items && (column.empty() || column == "ItemConfigs.name"))
         for (const ItemConfigsData& row : items->dataArray)
             if (!row.name.empty()) out.push_back({row.name, "ItemConfigs row " + row.id + " (name)"});
-    if (PoolCueLevelConfigs* cues = config->GetConfigs<PoolCueLevelConfigs>())
+    if (PoolCueLevelConfigs* cues = config->GetConfigs<PoolCueLevelConfigs>();
+        cues && (column.empty() || column == "PoolCueLevelConfigs.skilldesc"))
         for (const PoolCueLevelConfigsData& row : cues->dataArray)
             if (!row.skilldesc.empty()) out.push_back({row.skilldesc, "PoolCueLevelConfigs row " + row.id + " (skilldesc)"});
     return out;
@@ -305,7 +308,10 @@ TEST_F(LanguageTableTest, EveryTextFitsItsBoxInEveryLanguage) {
         Text* text = t->gameObject()->GetComponent<Text>();
         ASSERT_TRUE(text) << r.asset << ": " << r.path;
         std::set<std::string> keys;
-        for (const Use& u : KeysInCode(r.keysFrom)) keys.insert(u.key);
+        const std::string source = r.keysFrom;
+        for (const Use& u : source.find('.') == std::string::npos ? KeysInCode(source) : KeysInTables(source))
+            keys.insert(u.key);
+        EXPECT_FALSE(keys.empty()) << r.asset << ": " << r.path << " gets its keys from " << source << ", which has none";
         for (const std::string& key : keys) {
             check.Check(nullptr, text, key, std::string(r.asset) + ": " + r.path + ", shown by " + r.keysFrom);
             ++measured;
