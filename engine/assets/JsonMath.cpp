@@ -1,17 +1,17 @@
 #include "engine/assets/JsonMath.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <cctype>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
 
+#include "engine/storage/Json.h"
+
 namespace {
 
 [[noreturn]] void Fail(const nlohmann::json& j, const char* what) {
-    throw nlohmann::json::type_error::create(302, std::string("expected ") + what + ", got " + j.dump(), &j);
+    throw nlohmann::json::type_error::create(302, std::string("expected ") + what + ", got " + Json::Describe(j), &j);
 }
 
 // Reads members by name from an object, or by position from an array of exactly that many

@@ -81,7 +81,7 @@ void RegisterBuiltInAssetFields() {
                 else if (!out) problem = "atlas \"" + atlasPath + "\" has no sprite \"" + name + "\"";
                 return out != nullptr;
             }
-            problem = "expected a sprite path or {\"atlas\", \"sprite\"}, got " + j.dump();
+            problem = "expected a sprite path or {\"atlas\", \"sprite\"}, got " + Json::Describe(j);
             return false;
         });
         return true;
@@ -98,7 +98,7 @@ public:
     JsonFieldBinder(const json& fields, BuildContext& ctx, std::string at, std::set<std::string> alreadyUsed = {})
         : ctx_(ctx) {
         frames_.push_back({&fields, 0, std::move(alreadyUsed), std::move(at)});
-        if (!fields.is_object()) ctx_.Problem(frames_.back().at, "fields are a JSON object, got " + fields.dump());
+        if (!fields.is_object()) ctx_.Problem(frames_.back().at, "fields are a JSON object, got " + Json::Describe(fields));
     }
     ~JsonFieldBinder() override { ReportUnused(frames_.front()); }
 
@@ -341,13 +341,13 @@ void ResolveRef(const PendingRef& p, BuildContext& ctx) {
     }
     if (v.is_object() && v.contains("prefab") && v["prefab"].is_string()) {
         auto other = Resources::Load<GameObject>(v["prefab"].get<std::string>());
-        if (!other) return ctx.Problem(p.where, "no prefab " + v["prefab"].dump());
+        if (!other) return ctx.Problem(p.where, "no prefab " + Json::Describe(v["prefab"]));
         ctx.keep.push_back(other);
         if (!p.slot.Set(other.get())) ctx.Problem(p.where, "the prefab root does not fit the field");
         return;
     }
     if (!v.is_object() || !v.contains("ref") || !v["ref"].is_string()) {
-        return ctx.Problem(p.where, "expected {\"ref\": path}, {\"prefab\": path} or null, got " + v.dump());
+        return ctx.Problem(p.where, "expected {\"ref\": path}, {\"prefab\": path} or null, got " + Json::Describe(v));
     }
     const std::string path = v["ref"].get<std::string>();
     Transform* t = path.empty() ? ctx.root->transform() : ctx.root->transform()->Find(path);
@@ -366,7 +366,7 @@ void Prefab::RegisterPathAssetField(std::type_index type, PathAssetLoader load) 
     RegisterAssetField(type, [load](const json& j, void* dst, std::string& problem) {
         if (j.is_null()) return load(nullptr, dst);
         if (!j.is_string()) {
-            problem = "expected a resource path, got " + j.dump();
+            problem = "expected a resource path, got " + Json::Describe(j);
             return false;
         }
         const std::string& path = j.get_ref<const std::string&>();

@@ -134,9 +134,7 @@ std::optional<nlohmann::json> Resources::ReadJsonFile(const std::string& file, s
         error = "cannot read " + file;
         return std::nullopt;
     }
-    std::optional<nlohmann::json> json = Json::Parse(*text);
-    if (!json) error = "not valid JSON";
-    return json;
+    return Json::Parse(*text, &error);
 }
 
 std::shared_ptr<void> Resources::Cached(std::type_index type, std::string_view path) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/log/Debug.h"
+#include "engine/storage/Json.h"
 
 void Mesh::Clear() {
     vertices.clear();
@@ -144,12 +145,13 @@ std::shared_ptr<Mesh> Mesh::FromJson(const nlohmann::json& j) {
 }
 
 std::shared_ptr<Mesh> Mesh::FromJsonText(const std::string& text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        Debug::LogError("mesh data rejected: not valid JSON");
+    std::string error;
+    std::optional<nlohmann::json> j = Json::Parse(text, &error);
+    if (!j) {
+        Debug::LogError("mesh data rejected: " + error);
         return nullptr;
     }
-    return FromJson(j);
+    return FromJson(*j);
 }
 
 std::shared_ptr<Mesh> Mesh::LoadJsonFile(const std::string& path) {

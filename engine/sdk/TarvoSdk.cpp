@@ -9,6 +9,8 @@
 #include "engine/async/Task.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/Application.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/Json.h"
 
 namespace {
 
@@ -63,14 +65,14 @@ TarvoSdk::AdState ParseAdState(const nlohmann::json& j, TarvoSdk::AdState fallba
 nlohmann::json ReadDataFile(const std::string& name) {
     const std::string dir = Application::persistentDataPath();
     if (dir.empty()) return nlohmann::json::object();
-    std::ifstream in(dir + name);
-    if (!in) return nlohmann::json::object();
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (!j.is_object()) {
+    std::optional<std::string> text = ReadWholeFile(dir + name);
+    if (!text) return nlohmann::json::object();
+    std::optional<nlohmann::json> j = Json::Parse(*text);
+    if (!j || !j->is_object()) {
         Debug::LogWarning("[TarvoSdk] " + name + " is not a JSON object; ignored");
         return nlohmann::json::object();
     }
-    return j;
+    return std::move(*j);
 }
 
 void LoadSettings() {

@@ -42,8 +42,19 @@ struct adl_serializer<std::optional<T>> {
 }  // namespace nlohmann
 
 namespace Json {
+// Deepest nesting of arrays and objects a reader accepts. Every reader of our files walks the
+// tree recursively (prefab builders, field binders, the serialiser), so deeper input would
+// overflow the stack; real files stay far below this.
+inline constexpr int kMaxDepth = 128;
+
 // Compact text. Invalid UTF-8 inside strings is replaced rather than thrown on.
 std::string Dump(const nlohmann::json& value);
-// Nullopt for text that is not one complete JSON value.
-std::optional<nlohmann::json> Parse(std::string_view text);
+// Nullopt for text that is not one complete JSON value or that nests deeper than kMaxDepth;
+// `error` (when given) then says which.
+std::optional<nlohmann::json> Parse(std::string_view text, std::string* error = nullptr);
+// How deeply arrays and objects nest in the text (brackets inside strings do not count).
+int NestingDepth(std::string_view text);
+// A short description of a value for log lines ("an array of 3", "the string \"abc\""): error
+// messages about outside input quote it only this far, however large it is.
+std::string Describe(const nlohmann::json& value);
 }  // namespace Json

@@ -25,11 +25,13 @@ nlohmann::json LoadFile(const std::string& path) {
     std::error_code ec;
     if (path.empty() || !std::filesystem::exists(path, ec)) return nlohmann::json::object();
     std::optional<std::string> bytes = ReadWholeFile(path);
-    std::optional<nlohmann::json> parsed = bytes ? Json::Parse(*bytes) : std::nullopt;
+    std::string why = "cannot be read";
+    std::optional<nlohmann::json> parsed = bytes ? Json::Parse(*bytes, &why) : std::nullopt;
     if (parsed && parsed->is_object()) return std::move(*parsed);
+    if (parsed) why = "not a JSON object";
     const std::string aside = std::filesystem::path(path).replace_extension(".corrupt").string();
     std::filesystem::rename(path, aside, ec);
-    Debug::LogError("Preferences file is unreadable; " +
+    Debug::LogError("Preferences file is unreadable (" + why + "); " +
                     (ec ? "could not move it aside: " + ec.message() : "moved aside as " + aside));
     return nlohmann::json::object();
 }

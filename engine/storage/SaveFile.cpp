@@ -106,8 +106,9 @@ std::optional<nlohmann::json> SaveFile::Read(std::string_view key) {
     } else {
         text = std::move(*bytes);
     }
-    std::optional<nlohmann::json> value = Json::Parse(text);
-    if (!value) MoveAside(key, "not valid JSON");
+    std::string error;
+    std::optional<nlohmann::json> value = Json::Parse(text, &error);
+    if (!value) MoveAside(key, error);
     return value;
 }
 

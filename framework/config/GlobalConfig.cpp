@@ -16,7 +16,7 @@ void ReadEnum(const nlohmann::json& j, E& v, const Names& names, const char* wha
             v = static_cast<E>(value);
             return;
         }
-    throw nlohmann::json::type_error::create(302, std::string("not a ") + what + ": " + j.dump(), &j);
+    throw nlohmann::json::type_error::create(302, std::string("not a ") + what + ": " + Json::Describe(j), &j);
 }
 
 const std::pair<LogType, std::string_view> kLogTypes[] = {

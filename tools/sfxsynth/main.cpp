@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/Json.h"
 #include "tools/sfxsynth/Catalogue.h"
 #include "tools/sfxsynth/Master.h"
 
@@ -53,10 +55,12 @@ int main(int argc, char** argv) {
     }
     if (configPath.empty() || outDir.empty()) return Fail("--config and --out are required");
 
-    std::ifstream in(configPath);
-    if (!in) return Fail("cannot read " + configPath);
-    nlohmann::json config = nlohmann::json::parse(in, nullptr, false, true);
-    if (config.is_discarded()) return Fail(configPath + " is not valid JSON");
+    std::optional<std::string> text = ReadWholeFile(configPath);
+    if (!text) return Fail("cannot open " + configPath);
+    std::string parseError;
+    std::optional<nlohmann::json> parsed = Json::Parse(*text, &parseError);
+    if (!parsed) return Fail(configPath + ": " + parseError);
+    const nlohmann::json& config = *parsed;
 
     std::vector<sfx::ClipJob> jobs;
     std::string error;

@@ -34,6 +34,8 @@
 #include "engine/render/Display.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/Json.h"
 #include "engine/time/EngineLoop.h"
 #include "flow/game/GameManager.h"
 #include "flow/scene/SceneObjectManager.h"
@@ -194,12 +196,15 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "--out") out = argv[i + 1];
     }
     json layout;
-    try {
-        std::ifstream in(layoutPath);
-        layout = json::parse(in);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "shottool: cannot read %s: %s\n", layoutPath.c_str(), e.what());
-        return 1;
+    {
+        std::optional<std::string> text = ReadWholeFile(layoutPath.string());
+        std::string error = "cannot open it";
+        std::optional<json> parsed = text ? Json::Parse(*text, &error) : std::nullopt;
+        if (!parsed) {
+            std::fprintf(stderr, "shottool: %s: %s\n", layoutPath.c_str(), error.c_str());
+            return 1;
+        }
+        layout = std::move(*parsed);
     }
 
     shottool::ShotScene scene;

@@ -10,6 +10,7 @@
 #include "engine/render/MeshAsset.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Json.h"
 #include "tools/tabletool/PrefabWriter.h"
 
 namespace tabletool {
@@ -53,7 +54,7 @@ AssetStore::AssetStore(std::string sourceRoot, std::string buildRoot)
             return true;
         }
         if (!j.is_string()) {
-            problem = "expected a mesh path, got " + j.dump();
+            problem = "expected a mesh path, got " + Json::Describe(j);
             return false;
         }
         out = Resources::Load<Mesh>(j.get<std::string>());

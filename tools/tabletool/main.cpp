@@ -23,6 +23,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/Json.h"
 #include "engine/time/EngineLoop.h"
 #include "physics/table/Table.h"
 #include "physics/table/TableAuthoring.h"
@@ -50,11 +52,10 @@ int Usage() {
 }
 
 bool ReadDesign(const std::string& file, tabletool::TableDesign& design) {
-    std::ifstream in(file);
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    std::string error;
-    if (j.is_discarded()) error = "not JSON";
-    else if (tabletool::TableDesign::FromJson(j, design, error)) return true;
+    std::optional<std::string> text = ReadWholeFile(file);
+    std::string error = "cannot open";
+    std::optional<nlohmann::json> j = text ? Json::Parse(*text, &error) : std::nullopt;
+    if (j && tabletool::TableDesign::FromJson(*j, design, error)) return true;
     Debug::LogError(file + ": " + error);
     return false;
 }

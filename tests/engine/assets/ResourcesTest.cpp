@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/assets/DataAsset.h"
 #include "engine/assets/Font.h"
 #include "engine/assets/JsonMath.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/SceneAsset.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
@@ -16,7 +19,6 @@
 #include "engine/audio/AudioClip.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchResourceFolder.h"
-#include "engine/assets/DataAsset.h"
 
 namespace {
 
@@ -218,6 +220,64 @@ TEST_F(ResourcesTest, MissingIsSilentMalformedLogsOneLineBothYieldNull) {
         EXPECT_EQ(log.errors().size(), c.errorLines);
         EXPECT_EQ(log.lines().size(), c.errorLines);
     }
+}
+
+// `depth` copies of `open`, then `middle`, then `depth` copies of `close`.
+std::string Nested(const std::string& open, const std::string& middle, const std::string& close, int depth) {
+    std::string s;
+    for (int i = 0; i < depth; ++i) s += open;
+    s += middle;
+    for (int i = 0; i < depth; ++i) s += close;
+    return s;
+}
+
+// Every loader walks its tree recursively; a file nested deeper than any real one is refused as a
+// whole, with one line that says why and does not quote the file.
+TEST_F(ResourcesTest, DeeplyNestedFilesAreRefusedWithoutOverflowingTheStack) {
+    constexpr int kDeep = 100000;
+    const std::string deepArray = Nested("[", "0", "]", kDeep);
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string content;
+        std::function<bool()> loads;
+    };
+    const Case cases[] = {
+        {"prefab children", "P/Children.prefab.json", Nested(R"({"name": "a", "children": [)", "", "]}", kDeep / 2),
+         [] { return !!Resources::Load<GameObject>("P/Children"); }},
+        {"prefab position of nested arrays", "P/Position.prefab.json",
+         R"({"name": "a", "transform": {"localPosition": )" + deepArray + "}}",
+         [] { return !!Resources::Load<GameObject>("P/Position"); }},
+        {"scene roots", "Scenes/Deep.scene.json", R"({"roots": [)" + Nested(R"({"name": "a", "children": [)", "", "]}", kDeep / 2) + "]}",
+         [] { return !!Resources::Load<SceneAsset>("Scenes/Deep"); }},
+        {"atlas rect", "Sprites/Deep.atlas.json", R"({"sprites": {"a": {"rect": )" + deepArray + "}}}",
+         [] { return !!Resources::Load<SpriteAtlas>("Sprites/Deep"); }},
+        {"data asset", "Configs/Deep.json", R"({"g": 1, "names": )" + deepArray + "}",
+         [] { return !!Resources::Load<Tuning>("Configs/Deep"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        res.Write(c.file, c.content);
+        log.Clear();
+        EXPECT_FALSE(c.loads());
+        ASSERT_EQ(log.errors().size(), 1u);
+        EXPECT_NE(log.errors()[0].find("nested deeper than"), std::string::npos) << log.errors()[0];
+        EXPECT_LT(log.errors()[0].size(), 300u);
+    }
+}
+
+// A value of the wrong kind is named in the error line, not printed whole.
+TEST_F(ResourcesTest, MistypedLargeValueIsDescribedNotQuoted) {
+    std::string numbers = "[0";
+    for (int i = 1; i < 20000; ++i) numbers += ",1";
+    res.Write("Configs/Tint.json", R"({"tint": )" + numbers + "]}");
+    res.Write("P/Tint.prefab.json",
+              R"({"name": "a", "transform": {"localScale": {"x": ")" + std::string(20000, 'x') + R"("}}})");
+    EXPECT_FALSE(Resources::Load<Tuning>("Configs/Tint"));
+    Resources::Load<GameObject>("P/Tint");
+    ASSERT_FALSE(log.errors().empty());
+    for (const std::string& line : log.errors()) EXPECT_LT(line.size(), 300u) << line.substr(0, 300);
+    EXPECT_TRUE(log.AnyContains("an array of 20000"));
 }
 
 TEST_F(ResourcesTest, CachesPerTypeAndPathAndUnloadsWhatNoOneHolds) {

@@ -55,8 +55,11 @@ TEST(PlayerPrefsTest, ReadsAStoredFileWithDefaultsForMissingOrMistypedKeys) {
 }
 
 TEST(PlayerPrefsTest, UnreadableFileIsMovedAsideAndReadsAsEmpty) {
-    for (const char* bad : {"{\"clearVersion\": 1", "[1, 2]", "\x01\x02"}) {
-        SCOPED_TRACE(bad);
+    // The last is valid JSON, but a store that deep would crash the next Save.
+    const std::string deep = R"({"clearVersion": 1, "x": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string cases[] = {"{\"clearVersion\": 1", "[1, 2]", "\x01\x02", deep};
+    for (const std::string& bad : cases) {
+        SCOPED_TRACE(bad.substr(0, 40));
         ScratchDataFolder folder;
         std::ofstream(folder.File("prefs.json")) << bad;
         LogCapture log;
