@@ -113,18 +113,18 @@ public:
     Ball* HaveCollideOtherBallInLine(Vector3 posA, Vector3 posB, Ball* ballA, Ball* ballB) const;
     std::optional<RaycastHit> GetWallRaycastHit(Vector3 origin, Vector3 direction, float distance) const;
 
-    // --- Physics step driver (physics/driver).
-    // A step that needs more events than this is cut short with every ball advanced to its end:
-    // a guard of the frame against a fault, logged when it happens.
-    static constexpr int kMaxEventsPerStep = 2000;
+    // --- Physics step driver (physics/driver). The solver's event loop (EventStep) finds each
+    // event and resolves its physics; the registry lends it the balls and pockets and reacts.
     bool PhysicsGateOpen() const;
     void PhysicsStep(float dt);
     void UpdateBallsNextTransitionEvent();
     void UpdateBallsPosition(float t);
+    // Advances every ball to the event and resolves it, with the game's reactions.
     void ResolveBallEvent(const BallEvent& e);
-    void resolve_ball_ball(const BallEvent& e);
+    // The game's reactions to events the solver has resolved: the contact sound and both balls'
+    // hooks; the cue ball's hook and the cushion sound; a pocket's drop and booking.
+    void resolve_ball_ball(const BallEvent& e, float closingSpeed);
     void resolve_ball_cushion(const BallEvent& e);
-    void resolve_transition(const BallEvent& e);
     void resolve_pocketed(const BallEvent& e);
     void CheckRoundComplete();
     void OnAllBallStoped();
@@ -149,7 +149,7 @@ public:
     // Elastic: the normal components exchange.
     static std::pair<Vector3, Vector3> ResolveCollisionEqualMass(Vector3 v1, Vector3 v2, Vector3 n);
     static void DebugUtil(const std::vector<std::string>& values);
-    // Steps cut short so far (see kMaxEventsPerStep).
+    // Steps cut short so far (see EventStep::kMaxEventsPerStep).
     int truncatedSteps() const { return truncatedSteps_; }
     // Developer tools watch the resolved events here: the event, its ball or balls, its pocket.
     std::function<void(const BallEvent& e, Ball* first, Ball* second, Hole* pocket)> onEventResolved;
@@ -168,6 +168,7 @@ protected:
     void FixedUpdate() override;
 
 private:
+    class StepWorld;
     Coroutine CheckStartNextRound();
     // A ball falls into `hole` by the hole's type: the drop animation, the pocket's own reaction
     // and the booking. The single path of the physics step and the drop checks.

@@ -1,6 +1,7 @@
 // The fixed-step physics driver of the registry: the solver's event loop over the registered
-// balls, the four event resolutions, the end-of-motion check that hands over to the level flow,
-// the cushion query the event search asks, and the equal-mass contact of the bounce preview.
+// balls with the game's reactions to each event, the end-of-motion check that hands over to the
+// level flow, the cushion query the event search asks, and the equal-mass contact of the bounce
+// preview.
 #include <algorithm>
 #include <cmath>
 
@@ -13,7 +14,7 @@
 #include "physics/table/CushionQuery.h"
 #include "physics/tuning/PhysicsTuning.h"
 #include "physics/pockets/Hole.h"
-#include "physics/solver/PoolPhysics.h"
+#include "physics/solver/EventStep.h"
 #include "physics/table/Table.h"
 
 namespace Billiard {
@@ -57,10 +58,60 @@ void SceneObjectManager::CollectPhysicsSnapshot() {
     }
 }
 
-void SceneObjectManager::UpdateBallsNextTransitionEvent() {
-    for (const Ref<Ball>& ball : balls) {
-        if (ball) ball->PhysicsBall::update_next_transition_event(stepConstants_);
+// The registry as the solver's event loop sees it: the live balls and the pockets as circles
+// (taken again whenever the lists change), every ball advanced through its own update hook, drops
+// through the level flow, and the sounds and ball hooks of each resolved event.
+class SceneObjectManager::StepWorld final : public EventStepWorld {
+public:
+    explicit StepWorld(SceneObjectManager& registry) : registry_(registry) {
+        // A table without walls has no cushion events at all.
+        if (!registry.walls.empty()) {
+            cushion_ = [&registry](const PhysicsBall&, int index) {
+                return registry.CircleWallCollisionByTable(registry.stepBalls_[index], registry.table.get(),
+                                                           kCushionLookAhead);
+            };
+        }
     }
+
+    Evolution::Balls Balls() override {
+        registry_.CollectPhysicsSnapshot();
+        return registry_.stepPhysicsBalls_;
+    }
+    Evolution::Pockets Pockets() override {
+        registry_.CollectPhysicsSnapshot();
+        return registry_.stepPockets_;
+    }
+    const CushionQuery& Cushion() override { return cushion_; }
+    void Advance(float t, const PhysicsConstants&) override { registry_.UpdateBallsPosition(t); }
+    void Pocket(const BallEvent& e) override { registry_.resolve_pocketed(e); }
+    void Resolved(const BallEvent& e, float closingSpeed) override {
+        switch (e.eventType) {
+            case BallEventType::BALL_BALL:
+                registry_.resolve_ball_ball(e, closingSpeed);
+                break;
+            case BallEventType::BALL_CUSHION:
+                registry_.resolve_ball_cushion(e);
+                break;
+            default:
+                break;
+        }
+        if (registry_.onEventResolved) {
+            const bool pair = e.eventType == BallEventType::BALL_BALL;
+            const bool pocket = e.eventType == BallEventType::BALL_POCKET;
+            registry_.onEventResolved(e, registry_.stepBalls_[e.agents[0]],
+                                      pair ? registry_.stepBalls_[e.agents[1]] : nullptr,
+                                      pocket ? registry_.stepHoles_[e.agents[1]] : nullptr);
+        }
+    }
+
+private:
+    SceneObjectManager& registry_;
+    CushionQuery cushion_;
+};
+
+void SceneObjectManager::UpdateBallsNextTransitionEvent() {
+    CollectPhysicsSnapshot();
+    EventStep::RefreshTransitions(stepPhysicsBalls_, stepConstants_);
 }
 
 void SceneObjectManager::UpdateBallsPosition(float t) {
@@ -75,95 +126,31 @@ void SceneObjectManager::PhysicsStep(float dt) {
     stepConstants_ = CurrentPhysicsConstants();
     // The lists may have changed since the last step (or the objects behind them gone).
     snapshotStale_ = true;
-    UpdateBallsNextTransitionEvent();
-    // A table with walls answers cushion contacts through its boundary; without walls there are
-    // no cushion events at all.
-    CushionQuery cushion;
-    if (!walls.empty()) {
-        cushion = [this](const PhysicsBall&, int index) {
-            return CircleWallCollisionByTable(stepBalls_[index], table.get(), kCushionLookAhead);
-        };
-    }
-    int events = 0;
-    while (dt > 0.0f) {
-        // A resolution may add or remove balls, or open and close pockets.
-        CollectPhysicsSnapshot();
-        const BallEvent e = Evolution::get_next_event(stepPhysicsBalls_, stepPockets_, cushion, stepConstants_, dt);
-        if (dt < e.time) {
-            UpdateBallsPosition(dt);
-            break;
-        }
-        if (++events > kMaxEventsPerStep) {
-            Debug::LogError("Physics step cut short after " + std::to_string(kMaxEventsPerStep) + " events");
-            ++truncatedSteps_;
-            UpdateBallsPosition(dt);
-            break;
-        }
-        ResolveBallEvent(e);
-        dt -= e.time;
+    StepWorld world(*this);
+    if (EventStep::Run(world, stepConstants_, dt).cutShort) {
+        Debug::LogError("Physics step cut short after " + std::to_string(EventStep::kMaxEventsPerStep) + " events");
+        ++truncatedSteps_;
     }
     CheckRoundComplete();
 }
 
 void SceneObjectManager::ResolveBallEvent(const BallEvent& e) {
-    UpdateBallsPosition(e.time);
-    switch (e.eventType) {
-        case BallEventType::BALL_BALL:
-            resolve_ball_ball(e);
-            break;
-        case BallEventType::BALL_CUSHION:
-            resolve_ball_cushion(e);
-            break;
-        case BallEventType::BALL_POCKET:
-            resolve_pocketed(e);
-            break;
-        case BallEventType::SPINNING_STATIONARY:
-        case BallEventType::ROLLING_STATIONARY:
-        case BallEventType::ROLLING_SPINNING:
-        case BallEventType::SLIDING_ROLLING:
-            resolve_transition(e);
-            break;
-        case BallEventType::NONE:
-        case BallEventType::STICK_BALL:
-            break;
-    }
-    if (onEventResolved && e.agents[0] >= 0) {
-        const bool pair = e.eventType == BallEventType::BALL_BALL;
-        const bool pocket = e.eventType == BallEventType::BALL_POCKET;
-        onEventResolved(e, stepBalls_[e.agents[0]], pair ? stepBalls_[e.agents[1]] : nullptr,
-                        pocket ? stepHoles_[e.agents[1]] : nullptr);
-    }
+    StepWorld world(*this);
+    EventStep::Resolve(world, e, stepConstants_);
 }
 
-void SceneObjectManager::resolve_ball_ball(const BallEvent& e) {
+void SceneObjectManager::resolve_ball_ball(const BallEvent& e, float closingSpeed) {
     Ball* a = stepBalls_[e.agents[0]];
     Ball* b = stepBalls_[e.agents[1]];
-    AudioManager::Instance()->PlayBallCollideSound((a->velocity() - b->velocity()).magnitude());
-    PoolPhysics::ResolveBallBallCollision(a->m_rvw, b->m_rvw);
-    PoolPhysics::separate_overlapping_balls(a->m_rvw, b->m_rvw, a->radius + b->radius);
-    for (Ball* ball : {a, b}) {
-        ball->m_state = BallState::Sliding;
-        ball->PhysicsBall::update_next_transition_event(stepConstants_);
-    }
+    AudioManager::Instance()->PlayBallCollideSound(closingSpeed);
     a->OnCollideOtherBall(b);
     b->OnCollideOtherBall(a);
 }
 
 void SceneObjectManager::resolve_ball_cushion(const BallEvent& e) {
     Ball* ball = stepBalls_[e.agents[0]];
-    const PhysicsConstants& k = stepConstants_;
-    ball->m_rvw = PoolPhysics::ResolveBallCushionCollision(ball->m_rvw, e.normal, ball->radius, ball->mass,
-                                                          1.4f * ball->radius, k.e_c, k.u_c, k.u_sp_coef);
-    ball->m_state = BallState::Sliding;
-    ball->PhysicsBall::update_next_transition_event(k);
     if (ball->type == BallType::White) ball->AfterCollider();
     AudioManager::Instance()->PlayCollideEdgeSound(ball->velocity().magnitude());
-}
-
-void SceneObjectManager::resolve_transition(const BallEvent& e) {
-    Ball* ball = stepBalls_[e.agents[0]];
-    ball->m_state = BallEvent::ball_transition_motion_states(e);
-    ball->PhysicsBall::update_next_transition_event(stepConstants_);
 }
 
 void SceneObjectManager::resolve_pocketed(const BallEvent& e) {

@@ -3,14 +3,12 @@
 #include <optional>
 
 #include "physics/solver/CollisionInfo.h"
+#include "physics/solver/EventStep.h"
 #include "physics/solver/PhysicsBall.h"
 #include "physics/solver/PhysicsConstants.h"
 #include "physics/table/TableUtil.h"
 
 namespace Billiard {
-
-// How far ahead the cushion query looks, in seconds.
-inline constexpr float kCushionLookAhead = 0.02f;
 
 // The event search's cushion query against a table: where the ball's path over the next `t`
 // seconds first meets the inset line (when it would leave the table) or the grown island (when

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "physics/solver/EventLogHash.h"
 #include "physics/solver/MathUtil.h"
 #include "physics/solver/scenarios/FerrariContact.h"
 #include "physics/solver/scenarios/Scenario.h"
@@ -152,11 +153,42 @@ TEST(StepDriver, PushingIntoARestingRackStillEndsEveryStep) {
 TEST(StepDriver, BreakEventLogIsDeterministic) {
     Scenarios::Scenario s = Scenarios::RackBreak();
     Scenarios::StepDriver driver(s);
-    Scenarios::EventLogHash hash;
+    Billiard::EventLogHash hash;
     driver.onEvent = [&](const BallEvent& e) { hash.Add(e); };
     ASSERT_TRUE(driver.RunToRest());
     // Recorded from this break; the same in every build type (-ffp-contract=off everywhere).
     EXPECT_EQ(hash.value, 5931145068910643963ull) << "events " << driver.events();
+}
+
+// The loop tells its caller how fast each ball pair met (the game's contact sound), measured
+// before the contact changed the velocities.
+TEST(EventStep, ReportsTheClosingSpeedOfEachPair) {
+    Scenarios::Scenario s{"head on", Scenarios::GameConstants(), Scenarios::StandardTable(), {}};
+    s.balls.push_back(Scenarios::RollingBall(0.0f, -0.3f, Vector3(0.0f, 0.0f, 1.0f)));
+    s.balls.push_back(Scenarios::BallAt(0.0f, 0.0f));
+    struct World : Billiard::EventStepWorld {
+        Scenarios::Scenario& s;
+        std::vector<PhysicsBall*> balls;
+        Billiard::CushionQuery none;
+        std::vector<float> closing;
+        float speedBefore = 0.0f;
+        explicit World(Scenarios::Scenario& scenario) : s(scenario) {
+            for (PhysicsBall& b : s.balls) balls.push_back(&b);
+        }
+        Billiard::Evolution::Balls Balls() override { return balls; }
+        Billiard::Evolution::Pockets Pockets() override { return {}; }
+        const Billiard::CushionQuery& Cushion() override { return none; }
+        void Advance(float t, const Billiard::PhysicsConstants& k) override {
+            EventStepWorld::Advance(t, k);
+            speedBefore = s.balls[0].m_rvw[1].magnitude();
+        }
+        void Resolved(const BallEvent& e, float closingSpeed) override {
+            if (e.eventType == BallEventType::BALL_BALL) closing.push_back(closingSpeed / speedBefore);
+        }
+    } world(s);
+    for (int step = 0; step < 50 && world.closing.empty(); ++step) Billiard::EventStep::Run(world, s.constants, 0.02f);
+    ASSERT_EQ(world.closing.size(), 1u);
+    EXPECT_FLOAT_EQ(world.closing[0], 1.0f);
 }
 
 TEST(CushionQuery, FollowsTheLawWhereItTurnsBack) {

@@ -1,8 +1,8 @@
 #include "physics/solver/scenarios/Scenario.h"
 
 #include <cmath>
-#include <cstring>
 
+#include "physics/solver/EventStep.h"
 #include "physics/solver/MathUtil.h"
 #include "physics/solver/PoolPhysics.h"
 
@@ -10,7 +10,6 @@ namespace Billiard::Scenarios {
 
 namespace {
 
-constexpr float kLookAhead = 0.02f;
 constexpr float kOutlineEps = 1e-6f;
 
 }  // namespace
@@ -23,12 +22,12 @@ bool Table::Contains(Vector3 p) const {
 
 std::optional<CollisionInfo> Table::CushionContact(const PhysicsBall& ball, const PhysicsConstants& k) const {
     PathLeg legs[2];
-    const int count = ball.GetPathLegs(kLookAhead, k, legs);
+    const int count = ball.GetPathLegs(kCushionLookAhead, k, legs);
     for (int i = 0; i < count; ++i) {
         if (Contains(legs[i].to)) continue;
         std::optional<CollisionInfo> info = MathUtil::GetLineCrossPolygon(legs[i].from, legs[i].to, insetOutline);
         if (!info) return std::nullopt;
-        info->time = ball.GetLegTime(legs[i], MathUtil::FlatDistance(legs[i].from, info->point), kLookAhead, k);
+        info->time = ball.GetLegTime(legs[i], MathUtil::FlatDistance(legs[i].from, info->point), kCushionLookAhead, k);
         return info;
     }
     return std::nullopt;
@@ -136,19 +135,6 @@ Scenario NearTangentKiss() {
 
 std::vector<Scenario> AllScenarios() {
     return {RackBreak(), CushionBank(), PocketApproach(), FollowOnLine(), NearTangentKiss()};
-}
-
-void EventLogHash::Add(const BallEvent& e) {
-    std::uint32_t timeBits;
-    std::memcpy(&timeBits, &e.time, sizeof timeBits);
-    const std::uint32_t words[4] = {static_cast<std::uint32_t>(e.eventType), static_cast<std::uint32_t>(e.agents[0]),
-                                    static_cast<std::uint32_t>(e.agents[1]), timeBits};
-    for (std::uint32_t word : words) {
-        for (int byte = 0; byte < 4; ++byte) {
-            value ^= (word >> (8 * byte)) & 0xffu;
-            value *= 1099511628211ull;
-        }
-    }
 }
 
 }  // namespace Billiard::Scenarios

@@ -63,10 +63,4 @@ Scenario NearTangentKiss();
 
 std::vector<Scenario> AllScenarios();
 
-// FNV-1a over an ordered event log (type, agents, time bits).
-struct EventLogHash {
-    std::uint64_t value = 1469598103934665603ull;
-    void Add(const BallEvent& e);
-};
-
 }  // namespace Billiard::Scenarios

@@ -5,19 +5,15 @@
 #include <vector>
 
 #include "physics/solver/BallEvent.h"
-#include "physics/solver/Evolution.h"
+#include "physics/solver/EventStep.h"
 #include "physics/solver/scenarios/Scenario.h"
 
 namespace Billiard::Scenarios {
 
-// Runs a scenario in fixed steps with the game's event loop: refresh transitions, then until
-// the step is used up, find the next event, advance every ball to it and resolve it.
-class StepDriver {
+// Runs a scenario in fixed steps with the game's event loop.
+class StepDriver : private EventStepWorld {
 public:
     static constexpr float kFixedStep = 0.02f;
-    // A step that needs more events than this is cut short with the balls advanced to its end;
-    // it only guards the frame against a fault and is counted.
-    static constexpr int kMaxEventsPerStep = 20000;
 
     explicit StepDriver(Scenario& scenario);
 
@@ -36,8 +32,10 @@ public:
     float simulatedSeconds() const { return static_cast<float>(steps_) * kFixedStep; }
 
 private:
-    void Advance(float t);
-    void Resolve(const BallEvent& e);
+    Evolution::Balls Balls() override { return balls_; }
+    Evolution::Pockets Pockets() override { return scenario_.table.pockets; }
+    const CushionQuery& Cushion() override { return cushion_; }
+    void Resolved(const BallEvent& e, float closingSpeed) override;
 
     Scenario& scenario_;
     std::vector<PhysicsBall*> balls_;

@@ -7,6 +7,7 @@
 #include "engine/random/Random.h"
 #include "framework/config/ConfigManager.h"
 #include "physics/tuning/PhysicsTuning.h"
+#include "physics/solver/EventLogHash.h"
 #include "physics/solver/PoolPhysics.h"
 #include "physics/table/Table.h"
 #include "tests/game/support/ShotFixture.h"
@@ -265,6 +266,47 @@ TEST_F(PhysicsStep, BallInABlackHoleIsTakenOnce) {
     EXPECT_FALSE(ball->IsMoving());
     EXPECT_TRUE(GlobalValue::TargetBallDropInBlackHole);
     EXPECT_EQ(events->ballsEntered, 0) << "a black hole books nothing";
+}
+
+// A ball that drops while still sliding keeps no phase end from before its fall: later in the
+// same step nothing brings it back into play, moves it or books it again.
+TEST_F(PhysicsStep, PocketedBallStaysOutOfPlayForTheRestOfTheStep) {
+    Hole* pocket = FirstPocket();
+    ASSERT_NE(pocket, nullptr);
+    const Vector3 in = Inward(pocket);
+    Ball* ball = scene.AddBall(1, At(pocket) + in * 0.15f);
+    scene.AddBall(0, At(pocket) + in * 0.8f);
+    scene.Start();
+    game()->SetState(GameState::UpdateBallAfterKick);
+    // Struck hard towards the pocket, it is still sliding when its centre reaches the circle.
+    ball->SetVelocity(-in * 3.0f);
+    ball->m_state = BallState::Sliding;
+    std::vector<BallEvent> log;
+    registry()->onEventResolved = [&](const BallEvent& e, Ball* a, Ball*, Hole*) {
+        if (a == ball) log.push_back(e);
+    };
+    registry()->PhysicsStep(1.0f);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front().eventType, BallEventType::BALL_POCKET);
+    EXPECT_EQ(log.size(), 1u) << "no event of the ball after its drop";
+    EXPECT_EQ(events->ballsEntered, 1);
+}
+
+// The game's own path is deterministic: a fixed break on the classic table through the registry
+// and its step gives the same ordered event log in every build (recorded from this break).
+TEST_F(PhysicsStep, BreakEventLogIsDeterministic) {
+    scene.AddBall(0, Vector3(-0.6f, 0.0f, 0.0f));
+    scene.AddRack(Vector3(0.45f, 0.0f, 0.0f), Vector3::right);
+    scene.Start();
+    EventLogHash hash;
+    int count = 0;
+    registry()->onEventResolved = [&](const BallEvent& e, Ball*, Ball*, Hole*) {
+        hash.Add(e);
+        ++count;
+    };
+    scene.Strike(Vector3(1.0f, 0.0f, 0.01f), Settings().MaxPoolCueForce);
+    ASSERT_TRUE(scene.PlayToRest());
+    EXPECT_EQ(hash.value, 3486873929637582399ull) << "events " << count;
 }
 
 TEST(ResolveCollisionEqualMass, NormalComponentsAndEnergy) {

@@ -1,0 +1,103 @@
+#include "physics/solver/EventStep.h"
+
+#include "physics/solver/PoolPhysics.h"
+
+namespace Billiard {
+
+void EventStepWorld::Advance(float t, const PhysicsConstants& k) {
+    for (PhysicsBall* ball : Balls()) {
+        if (ball->IsMoving()) ball->UpdatePosition(t, k);
+    }
+}
+
+void EventStepWorld::Pocket(const BallEvent& e) {
+    PhysicsBall& ball = *Balls()[e.agents[0]];
+    ball.m_state = BallState::Pocketed;
+    ball.m_rvw[1] = Vector3::zero;
+    ball.m_rvw[2] = Vector3::zero;
+}
+
+void EventStepWorld::Resolved(const BallEvent&, float) {}
+
+void EventStep::RefreshTransitions(Evolution::Balls balls, const PhysicsConstants& k) {
+    for (PhysicsBall* ball : balls) ball->update_next_transition_event(k);
+}
+
+EventStepOutcome EventStep::Run(EventStepWorld& world, const PhysicsConstants& k, float dt) {
+    EventStepOutcome outcome;
+    RefreshTransitions(world.Balls(), k);
+    while (dt > 0.0f) {
+        const BallEvent e =
+            Evolution::get_next_event(world.Balls(), world.Pockets(), world.Cushion(), k, static_cast<double>(dt));
+        if (dt < e.time) {
+            world.Advance(dt, k);
+            break;
+        }
+        if (outcome.events == kMaxEventsPerStep) {
+            outcome.cutShort = true;
+            world.Advance(dt, k);
+            break;
+        }
+        Resolve(world, e, k);
+        ++outcome.events;
+        dt -= e.time;
+    }
+    return outcome;
+}
+
+void EventStep::Resolve(EventStepWorld& world, const BallEvent& e, const PhysicsConstants& k) {
+    world.Advance(e.time, k);
+    const Evolution::Balls balls = world.Balls();
+    float closingSpeed = 0.0f;
+    switch (e.eventType) {
+        case BallEventType::BALL_BALL: {
+            PhysicsBall& a = *balls[e.agents[0]];
+            PhysicsBall& b = *balls[e.agents[1]];
+            closingSpeed = (a.m_rvw[1] - b.m_rvw[1]).magnitude();
+            ResolveBallBall(a, b, k);
+            break;
+        }
+        case BallEventType::BALL_CUSHION:
+            ResolveBallCushion(*balls[e.agents[0]], e.normal, k);
+            break;
+        case BallEventType::BALL_POCKET:
+            world.Pocket(e);
+            // Whatever the caller did, a ball out of play keeps no stale phase end.
+            balls[e.agents[0]]->update_next_transition_event(k);
+            break;
+        case BallEventType::SPINNING_STATIONARY:
+        case BallEventType::ROLLING_STATIONARY:
+        case BallEventType::ROLLING_SPINNING:
+        case BallEventType::SLIDING_ROLLING:
+            ResolveTransition(*balls[e.agents[0]], e, k);
+            break;
+        case BallEventType::NONE:
+        case BallEventType::STICK_BALL:
+            return;
+    }
+    world.Resolved(e, closingSpeed);
+}
+
+void EventStep::ResolveBallBall(PhysicsBall& a, PhysicsBall& b, const PhysicsConstants& k) {
+    PoolPhysics::ResolveBallBallCollision(a.m_rvw, b.m_rvw);
+    PoolPhysics::separate_overlapping_balls(a.m_rvw, b.m_rvw, a.radius + b.radius);
+    for (PhysicsBall* ball : {&a, &b}) {
+        ball->m_state = BallState::Sliding;
+        ball->update_next_transition_event(k);
+    }
+}
+
+void EventStep::ResolveBallCushion(PhysicsBall& ball, Vector3 normal, const PhysicsConstants& k) {
+    ball.m_rvw = PoolPhysics::ResolveBallCushionCollision(ball.m_rvw, normal, ball.radius, ball.mass,
+                                                          kCushionContactHeight * ball.radius, k.e_c, k.u_c,
+                                                          k.u_sp_coef);
+    ball.m_state = BallState::Sliding;
+    ball.update_next_transition_event(k);
+}
+
+void EventStep::ResolveTransition(PhysicsBall& ball, const BallEvent& e, const PhysicsConstants& k) {
+    ball.m_state = BallEvent::ball_transition_motion_states(e);
+    ball.update_next_transition_event(k);
+}
+
+}  // namespace Billiard
