@@ -2,7 +2,8 @@
 // table (wall time of the physics per break and the worst fixed step), and a soak of random shots
 // with a full set of balls on every table, counting what must never happen.
 //
-// The soak's length per table is BILLIARDS_SOAK_SHOTS (default 10000).
+// The soak's length per table and seed is BILLIARDS_SOAK_SHOTS (default 10000), its seeds
+// BILLIARDS_SOAK_SEEDS (comma-separated, default 1001,2002,3003).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,8 @@
 #include "flow/scene/SceneObjectManager.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/state/GlobalValue.h"
+#include "physics/solver/ContactRoot.h"
+#include "physics/tuning/PhysicsTuning.h"
 #include "setups/ShotScene.h"
 
 using namespace Billiard;
@@ -120,13 +125,22 @@ void ReportBreaks() {
 struct SoakCounts {
     long shots = 0;
     long nan = 0;
-    long overlaps = 0;
-    long outside = 0;
-    long strayShots = 0;  // a ball off the cloth at some frame during the shot
+    long overlaps = 0;     // shots with an overlap deeper than kOverlapLimit after some event
+    double deepest = 0.0;  // the deepest overlap after an event
+    long outside = 0;      // balls off the cloth at rest
+    long strayShots = 0;   // shots with a ball off the cloth at some frame
     long notEnded = 0;
     long truncated = 0;
+    long cushionGains = 0;  // cushion contacts that raised the ball's kinetic energy
+    double worstGain = 0.0;
+    long skippedContacts = 0;
     long potted = 0;
+    long events = 0;
+    long mostEvents = 0;
 };
+
+constexpr float kOverlapLimit = 1e-6f;
+constexpr double kEnergyRounding = 1e-6;  // single-precision state: a millionth is rounding, not a gain
 
 // Sixteen balls at random free spots of the table.
 void SetUpSoakLevel(shottool::ShotScene& scene, const std::string& table) {
@@ -143,74 +157,147 @@ void SetUpSoakLevel(shottool::ShotScene& scene, const std::string& table) {
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-void CheckTable(const shottool::ShotScene& scene, SoakCounts& c) {
-    std::vector<Ball*> onCloth;
-    for (const Ref<Ball>& ref : Registry()->balls) {
-        Ball* ball = ref.get();
-        if (!ball) continue;
-        if (!Finite(ball->m_rvw[0]) || !Finite(ball->m_rvw[1]) || !Finite(ball->m_rvw[2])) ++c.nan;
-        if (ball->inHole) continue;
-        if (!scene.OnCloth(ball->position(), ball->radius)) ++c.outside;
-        onCloth.push_back(ball);
-    }
-    for (size_t i = 0; i < onCloth.size(); ++i) {
-        for (size_t j = i + 1; j < onCloth.size(); ++j) {
-            const float reach = onCloth[i]->radius + onCloth[j]->radius - 1e-4f;
-            if ((onCloth[i]->position() - onCloth[j]->position()).sqrMagnitude() < reach * reach) ++c.overlaps;
-        }
-    }
+double Energy(const PhysicsBall& b) {
+    const double I = 0.4 * b.mass * b.radius * b.radius;
+    return 0.5 * b.mass * b.m_rvw[1].sqrMagnitude() + 0.5 * I * b.m_rvw[2].sqrMagnitude();
 }
 
-SoakCounts Soak(const std::string& table, long shots, int seed) {
+std::vector<Ball*> BallsOnCloth() {
+    std::vector<Ball*> found;
+    for (const Ref<Ball>& ref : Registry()->balls) {
+        if (Ball* ball = ref.get(); ball && !ball->inHole) found.push_back(ball);
+    }
+    return found;
+}
+
+// The deepest overlap of two balls on the cloth.
+float DeepestOverlap() {
+    const std::vector<Ball*> onCloth = BallsOnCloth();
+    float deepest = 0.0f;
+    for (size_t i = 0; i < onCloth.size(); ++i) {
+        for (size_t j = i + 1; j < onCloth.size(); ++j) {
+            const Vector3 d = onCloth[i]->position() - onCloth[j]->position();
+            const float gap = std::sqrt(d.x * d.x + d.z * d.z);
+            deepest = std::max(deepest, onCloth[i]->radius + onCloth[j]->radius - gap);
+        }
+    }
+    return deepest;
+}
+
+SoakCounts Soak(const std::string& table, long shots, std::uint64_t seed) {
     SoakCounts c;
     shottool::ShotScene scene;
-    Random::InitState(seed);
+    Random::InitState(static_cast<int>(seed));
     SetUpSoakLevel(scene, table);
+    SolverStats::auditSkips = true;
+    const std::uint64_t skippedBefore = SolverStats::skippedContacts;
+    // Every new level brings a fresh registry with its own count of steps cut short.
+    long truncatedSoFar = 0;
+    // Each ball as it was after the last event or frame: replaying the advance on a copy gives
+    // its state just before a cushion contact.
+    std::map<Ball*, PhysicsBall> last;
+    const auto remember = [&] {
+        last.clear();
+        for (const Ref<Ball>& ball : Registry()->balls) {
+            if (ball) last[ball.get()] = static_cast<const PhysicsBall&>(*ball);
+        }
+    };
     for (long shot = 0; shot < shots; ++shot) {
         Ball* cue = scene.cueBall();
         GameManager* game = GameManager::Instance();
         if (!game->IsRunning || !cue || cue->inHole || Registry()->balls.size() < 4) {
             c.potted += 16 - static_cast<long>(Registry()->balls.size());
+            truncatedSoFar += Registry()->truncatedSteps();
             SetUpSoakLevel(scene, table);
             cue = scene.cueBall();
         }
         const float angle = Random::Range(0.0f, 360.0f);
         const Vector2 impact = Random::insideUnitCircle() * 0.9f;
+        bool overlap = false;
+        bool nan = false;
+        long events = 0;
+        Registry()->onEventResolved = [&](const BallEvent& e, Ball* a, Ball*, Hole*) {
+            ++events;
+            if (e.eventType == BallEventType::BALL_CUSHION && last.count(a)) {
+                PhysicsBall before = last[a];
+                before.UpdatePosition(e.time, CurrentPhysicsConstants());
+                const double gain = Energy(*a) / Energy(before) - 1.0;
+                c.worstGain = std::max(c.worstGain, gain);
+                if (gain > kEnergyRounding) ++c.cushionGains;
+            }
+            const float deepest = DeepestOverlap();
+            c.deepest = std::max(c.deepest, static_cast<double>(deepest));
+            if (deepest > kOverlapLimit) overlap = true;
+            for (const Ref<Ball>& ball : Registry()->balls) {
+                if (ball && (!Finite(ball->m_rvw[0]) || !Finite(ball->m_rvw[1]) || !Finite(ball->m_rvw[2]))) nan = true;
+            }
+            remember();
+        };
         scene.Strike(Quaternion::Euler(0, angle, 0) * Vector3::forward, Random::Range(MinCueForce(), MaxCueForce()),
                      impact);
+        remember();
         ++c.shots;
-        // Five fixed steps per frame: the physics is the same, the frames are fewer.
         bool stray = false;
-        const auto offCloth = [&] {
-            for (const Ref<Ball>& ball : Registry()->balls) {
-                if (ball && !ball->inHole && !scene.OnCloth(ball->position(), ball->radius)) stray = true;
+        const auto everyFrame = [&] {
+            for (Ball* ball : BallsOnCloth()) {
+                if (!scene.OnCloth(ball->position(), ball->radius)) stray = true;
             }
+            remember();
         };
-        if (!scene.PlayToRest(300.0f, offCloth, 0.1f)) ++c.notEnded;
+        if (!scene.PlayToRest(300.0f, everyFrame, shottool::ShotScene::kFrame)) ++c.notEnded;
+        Registry()->onEventResolved = nullptr;
         if (stray) ++c.strayShots;
-        CheckTable(scene, c);
+        c.overlaps += overlap;
+        c.nan += nan;
+        c.events += events;
+        c.mostEvents = std::max(c.mostEvents, events);
+        for (Ball* ball : BallsOnCloth()) {
+            if (!scene.OnCloth(ball->position(), ball->radius)) ++c.outside;
+        }
     }
-    c.truncated = Registry()->truncatedSteps();
+    c.truncated = truncatedSoFar + Registry()->truncatedSteps();
+    c.skippedContacts = static_cast<long>(SolverStats::skippedContacts - skippedBefore);
+    SolverStats::auditSkips = false;
     return c;
+}
+
+std::vector<std::uint64_t> SoakSeeds() {
+    std::vector<std::uint64_t> seeds;
+    if (const char* env = std::getenv("BILLIARDS_SOAK_SEEDS")) {
+        std::stringstream list(env);
+        for (std::string item; std::getline(list, item, ',');) {
+            if (!item.empty()) seeds.push_back(std::strtoull(item.c_str(), nullptr, 10));
+        }
+    }
+    if (seeds.empty()) seeds = {1001, 2002, 3003};
+    return seeds;
 }
 
 void ReportSoak() {
     const char* env = std::getenv("BILLIARDS_SOAK_SHOTS");
     const long shots = env ? std::atol(env) : 10000;
     const std::vector<std::string> tables = shottool::ShippedTables();
-    std::printf("Soak: %ld random shots per table with sixteen balls (speeds %.2f-%.2f on the cue, spin anywhere):\n",
+    std::printf("Soak: %ld random shots per table and seed with sixteen balls (speeds %.2f-%.2f on the cue, spin "
+                "anywhere; frames of 0.02 s; overlaps checked after every event):\n",
                 shots, MinCueForce(), MaxCueForce());
     std::fflush(stdout);
-    for (size_t i = 0; i < tables.size(); ++i) {
-        const Clock::time_point start = Clock::now();
-        const SoakCounts c = Soak(tables[i], shots, 7 + static_cast<int>(i));
-        std::printf("  %-13s shots %ld: NaN %ld, overlaps %ld, outside the table %ld (shots with a ball off the cloth "
-                    "at some frame %ld), not ended %ld, steps cut short %ld; %ld balls potted; %.1f s\n",
-                    tables[i].c_str(), c.shots, c.nan, c.overlaps, c.outside, c.strayShots, c.notEnded, c.truncated,
-                    c.potted, Milliseconds(Clock::now() - start) / 1000.0);
-        std::fflush(stdout);
+    for (std::uint64_t seed : SoakSeeds()) {
+        for (const std::string& table : tables) {
+            const Clock::time_point start = Clock::now();
+            const SoakCounts c = Soak(table, shots, seed);
+            std::printf("  %-13s seed %-5llu NaN %ld, overlap > %.0e %ld (deepest %.2e), off the cloth at rest %ld "
+                        "(at some frame %ld), not ended %ld, steps cut short %ld, cushion hits raising the energy %ld "
+                        "(worst %+.2e), skipped real contacts %ld; %.1f events per shot (max %ld), %ld balls potted; "
+                        "%.1f s\n",
+                        table.c_str(), static_cast<unsigned long long>(seed), c.nan,
+                        static_cast<double>(kOverlapLimit), c.overlaps, c.deepest, c.outside, c.strayShots,
+                        c.notEnded, c.truncated, c.cushionGains, c.worstGain, c.skippedContacts,
+                        static_cast<double>(c.events) / static_cast<double>(c.shots), c.mostEvents, c.potted,
+                        Milliseconds(Clock::now() - start) / 1000.0);
+            std::fflush(stdout);
+        }
     }
-    std::printf("  (target: zero NaN, overlaps, balls outside and shots that do not end)\n");
+    std::printf("  (targets: all zero)\n");
     std::fflush(stdout);
 }
 

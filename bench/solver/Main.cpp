@@ -7,6 +7,8 @@
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     BenchSolver::ReportContactAccuracy();
+    BenchSolver::ReportPairSkip();
+    BenchSolver::ReportCushionEnergy();
     BenchSolver::ReportBreaks();
     BenchSolver::ReportRobustness();
     std::fflush(stdout);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace BenchSolver {
@@ -15,7 +17,25 @@ inline double Percentile(std::vector<double> values, double share) {
     return values[index];
 }
 
+// The soaks' seeds: BILLIARDS_SOAK_SEEDS (comma-separated), else three fixed ones.
+inline std::vector<std::uint64_t> SoakSeeds() {
+    std::vector<std::uint64_t> seeds;
+    if (const char* env = std::getenv("BILLIARDS_SOAK_SEEDS")) {
+        for (char* end = nullptr;; ++env) {
+            const unsigned long long seed = std::strtoull(env, &end, 10);
+            if (end == env) break;
+            seeds.push_back(seed);
+            env = end;
+            if (*env != ',') break;
+        }
+    }
+    if (seeds.empty()) seeds = {1001, 2002, 3003};
+    return seeds;
+}
+
 void ReportContactAccuracy();
+void ReportPairSkip();
+void ReportCushionEnergy();
 void ReportBreaks();
 void ReportRobustness();
 

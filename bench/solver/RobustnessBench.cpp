@@ -1,8 +1,10 @@
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <random>
 
 #include "Report.h"
+#include "physics/solver/ContactRoot.h"
 #include "physics/solver/MathUtil.h"
 #include "physics/solver/scenarios/Scenario.h"
 #include "physics/solver/scenarios/StepDriver.h"
@@ -13,9 +15,9 @@ namespace {
 
 using namespace Billiard;
 
-constexpr int kShots = 100000;
 constexpr float kOverlapLimit = 1e-6f;
 constexpr float kEscapeLimit = 1e-5f;  // beyond the line a ball's centre meets the cushion at
+constexpr double kEnergyRounding = 1e-6;  // single-precision state: a millionth is rounding, not a gain
 
 struct Counts {
     long nan = 0;
@@ -26,6 +28,9 @@ struct Counts {
     double worstOverlap = 0;
     double worstExcursion = 0;
     double events = 0;
+    long cushionGains = 0;
+    double worstGain = 0;
+    long skippedContacts = 0;
 };
 
 bool HasNaN(const PhysicsBall& b) {
@@ -76,12 +81,18 @@ Scenarios::Scenario RandomShot(std::mt19937_64& engine) {
     return s;
 }
 
-}  // namespace
+// Kinetic energy of a ball: translation and rotation.
+double Energy(const PhysicsBall& b) {
+    const double I = 0.4 * b.mass * b.radius * b.radius;
+    return 0.5 * b.mass * b.m_rvw[1].sqrMagnitude() + 0.5 * I * b.m_rvw[2].sqrMagnitude();
+}
 
-void ReportRobustness() {
-    std::mt19937_64 engine(29);
+Counts Soak(std::uint64_t seed, int shots) {
+    std::mt19937_64 engine(seed);
     Counts counts;
-    for (int shot = 0; shot < kShots; ++shot) {
+    SolverStats::auditSkips = true;
+    const std::uint64_t skippedBefore = SolverStats::skippedContacts;
+    for (int shot = 0; shot < shots; ++shot) {
         Scenarios::Scenario s = RandomShot(engine);
         Scenarios::StepDriver driver(s);
         const float hx = s.table.halfWidth - s.table.ballRadius;
@@ -89,6 +100,9 @@ void ReportRobustness() {
         bool nan = false;
         bool overlap = false;
         bool escape = false;
+        // The balls as they were after the last event (or step): replaying the advance on a copy
+        // gives each ball's state just before a cushion contact.
+        std::vector<PhysicsBall> last = s.balls;
         const auto checkEscapes = [&] {
             for (const PhysicsBall& b : s.balls) {
                 if (b.IsPocketed()) continue;
@@ -97,7 +111,14 @@ void ReportRobustness() {
                 if (excursion > kEscapeLimit) escape = true;
             }
         };
-        driver.onEvent = [&](const BallEvent&) {
+        driver.onEvent = [&](const BallEvent& e) {
+            if (e.eventType == BallEventType::BALL_CUSHION) {
+                PhysicsBall before = last[e.agents[0]];
+                before.UpdatePosition(e.time, s.constants);
+                const double gain = Energy(s.balls[e.agents[0]]) / Energy(before) - 1.0;
+                counts.worstGain = std::max(counts.worstGain, gain);
+                if (gain > kEnergyRounding) ++counts.cushionGains;
+            }
             for (std::size_t i = 0; i < s.balls.size(); ++i) {
                 nan = nan || HasNaN(s.balls[i]);
                 if (s.balls[i].IsPocketed()) continue;
@@ -110,6 +131,7 @@ void ReportRobustness() {
                 }
             }
             checkEscapes();
+            last = s.balls;
         };
         bool atRest = false;
         for (int step = 0; step < 15000; ++step) {
@@ -119,6 +141,7 @@ void ReportRobustness() {
             }
             driver.Step();
             checkEscapes();
+            last = s.balls;
         }
         counts.nan += nan;
         counts.overlaps += overlap;
@@ -127,13 +150,30 @@ void ReportRobustness() {
         counts.truncatedSteps += static_cast<long>(driver.truncatedSteps());
         counts.events += static_cast<double>(driver.events());
     }
-    std::printf("Robustness over %d random shots (random layouts, speeds up to 6, random spin):\n", kShots);
-    std::printf("  shots with NaN %ld, with an overlap > %.0e after a resolution %ld (deepest %.2e), "
-                "escaping the cushion box %ld (furthest %.2e), not at rest after 300 s %ld, "
-                "steps cut short %ld; %.1f events per shot\n",
-                counts.nan, static_cast<double>(kOverlapLimit), counts.overlaps, counts.worstOverlap,
-                counts.escapes, counts.worstExcursion, counts.unfinished, counts.truncatedSteps,
-                counts.events / kShots);
+    counts.skippedContacts = static_cast<long>(SolverStats::skippedContacts - skippedBefore);
+    SolverStats::auditSkips = false;
+    return counts;
+}
+
+}  // namespace
+
+void ReportRobustness() {
+    const char* env = std::getenv("BILLIARDS_SOAK_SHOTS");
+    const int shots = env ? std::atoi(env) : 100000;
+    std::printf("Robustness on the cushion box (random layouts, speeds up to 6, random spin; fixed steps of 0.02 s; "
+                "overlaps checked after every event):\n");
+    for (std::uint64_t seed : SoakSeeds()) {
+        const Counts c = Soak(seed, shots);
+        std::printf("  seed %llu, %d shots: NaN %ld, overlap > %.0e after a resolution %ld (deepest %.2e), "
+                    "off the cloth %ld (furthest %.2e), not at rest after 300 s %ld, steps cut short %ld, "
+                    "cushion hits raising the energy %ld (worst %+.2e), skipped real contacts %ld; %.1f events per "
+                    "shot\n",
+                    static_cast<unsigned long long>(seed), shots, c.nan, static_cast<double>(kOverlapLimit),
+                    c.overlaps, c.worstOverlap, c.escapes, c.worstExcursion, c.unfinished, c.truncatedSteps,
+                    c.cushionGains, c.worstGain, c.skippedContacts, c.events / shots);
+        std::fflush(stdout);
+    }
+    std::printf("  (targets: all zero)\n");
 }
 
 }  // namespace BenchSolver

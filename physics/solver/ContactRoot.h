@@ -10,6 +10,10 @@ namespace Billiard {
 struct SolverStats {
     static inline std::uint64_t contactPolynomials = 0;
     static inline std::uint64_t quarticSolves = 0;
+    // When set, the ball-ball search also times every pair the pair skip drops and counts those
+    // that do meet in their present phases (a skip may only save work). Off in play.
+    static inline bool auditSkips = false;
+    static inline std::uint64_t skippedContacts = 0;
 };
 
 // The earliest moment in (lo, hi] at which a contact polynomial p (coefficients of t^4 .. 1)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "physics/solver/ContactRoot.h"
 #include "physics/solver/Pair.h"
 #include "physics/solver/PoolPhysics.h"
 
@@ -69,15 +70,19 @@ BallEvent Evolution::get_min_ball_ball_event_time(Balls balls, const PhysicsCons
             const PhysicsBall& b = *balls[j];
             if (b.IsPocketed() || (a.IsNontranslating() && b.IsNontranslating())) continue;
             if (FarApart(a.m_rvw[0], b.m_rvw[0], 2.0f * a.radius + reach[i] + reach[j] + kReachMargin)) continue;
-            if (PoolPhysics::skip_ball_ball_collision(a.m_rvw, b.m_rvw, a.m_state, b.m_state, a.radius, b.radius)) {
-                continue;
-            }
             // Each motion law holds only until its ball's next transition, which is itself an
             // event and wins ties, so a contact can only be the next event before it.
             const double until = std::min({horizon, static_cast<double>(a.next_transition_event.time),
                                            static_cast<double>(b.next_transition_event.time)});
-            const double t = PoolPhysics::get_ball_ball_collision_time(
-                a.m_rvw, b.m_rvw, a.m_state, b.m_state, a.mu(k), b.mu(k), a.mass, b.mass, k.g, k.g, a.radius, until);
+            const auto contactTime = [&] {
+                return PoolPhysics::get_ball_ball_collision_time(a.m_rvw, b.m_rvw, a.m_state, b.m_state, a.mu(k),
+                                                                 b.mu(k), a.mass, b.mass, k.g, k.g, a.radius, until);
+            };
+            if (PoolPhysics::skip_ball_ball_collision(a.m_rvw, b.m_rvw, a.m_state, b.m_state, a.radius, b.radius)) {
+                if (SolverStats::auditSkips && std::isfinite(contactTime())) ++SolverStats::skippedContacts;
+                continue;
+            }
+            const double t = contactTime();
             if (t < bestTime) {
                 bestTime = t;
                 bestPair.SetPair(static_cast<int>(i), static_cast<int>(j));
