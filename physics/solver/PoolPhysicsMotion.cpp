@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "physics/solver/PoolPhysics.h"
@@ -122,6 +123,15 @@ void PoolPhysics::cue_strike(float m, float M, float R, float V0, float phi, flo
     SolverLog::LogWarning(SolverText::Labelled("击球点x坐标", a));
     SolverLog::LogWarning(SolverText::Labelled("击球点y坐标", b));
 
+    // The spin picker reaches [-1, 1] on each axis; beyond it the hit point would lie off the
+    // ball and its depth c the root of a negative number.
+    const auto onPicker = [](float x) { return std::isnan(x) ? 0.0f : std::clamp(x, -1.0f, 1.0f); };
+    if (onPicker(a) != a || onPicker(b) != b) {
+        SolverLog::LogWarning(SolverText::Labelled("impact point off the spin picker, clamped: a", a) + " " +
+                              SolverText::Labelled("b", b));
+        a = onPicker(a);
+        b = onPicker(b);
+    }
     const float aOff = english_fraction * R * a;
     const float bOff = english_fraction * R * b;
     const float c = std::sqrt(R * R - aOff * aOff - bOff * bOff);

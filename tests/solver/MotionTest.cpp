@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -165,3 +167,31 @@ TEST(PoolPhysicsStrike, LogsItsInputsAndResults) {
     EXPECT_EQ(lines[1], "杆的质量:0.5");
     EXPECT_EQ(lines[10].rfind("白球角速度1:0 0 0", 0), 0u);
 }
+
+// An impact point outside the spin picker's square, or not a number at all, never poisons the
+// cue ball: the point is brought onto the square (with a log line) and the strike stays finite.
+TEST(PoolPhysicsStrike, ImpactPointOffTheSpinPickerIsClamped) {
+    static std::vector<std::string> lines;
+    lines.clear();
+    Billiard::SolverLog::SetSink([](Billiard::SolverLog::Level, const std::string& line) { lines.push_back(line); });
+    struct Case {
+        float a, b;
+        float clampedA, clampedB;
+    } cases[] = {{2.01f, 0.0f, 1.0f, 0.0f}, {-3.0f, 5.0f, -1.0f, 1.0f}, {NAN, 0.5f, 0.0f, 0.5f},
+                 {INFINITY, -INFINITY, 1.0f, -1.0f}};
+    for (const Case& c : cases) {
+        Vector3 v, w, vLegal, wLegal;
+        PoolPhysics::cue_strike(1.0f, 1.0f, R, 2.0f, 30.0f, 0.0f, c.a, c.b, 1.0f, v, w);
+        PoolPhysics::cue_strike(1.0f, 1.0f, R, 2.0f, 30.0f, 0.0f, c.clampedA, c.clampedB, 1.0f, vLegal, wLegal);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(std::isfinite(v[i]) && std::isfinite(w[i])) << c.a << " " << c.b;
+            EXPECT_FLOAT_EQ(v[i], vLegal[i]) << c.a << " " << c.b;
+            EXPECT_FLOAT_EQ(w[i], wLegal[i]) << c.a << " " << c.b;
+        }
+    }
+    Billiard::SolverLog::SetSink(nullptr);
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& l) { return l.find("impact point") != std::string::npos; }),
+              lines.end());
+}
+
