@@ -119,7 +119,9 @@ std::vector<SkipCase> NearPairs(std::size_t count, std::uint64_t seed) {
     while (cases.size() < count) {
         const Vector3 at(2.0f * unit(engine) - 1.0f, 0.0f, 2.0f * unit(engine) - 1.0f);
         const float angle = 6.2831853f * unit(engine);
-        const float distance = 0.043f * (1.9f + 2.1f * unit(engine));
+        // From touching (less a rounding-level overlap: resolved pairs are moved apart) to two
+        // contact distances.
+        const float distance = 0.086f * (1.0f - 1e-6f + unit(engine));
         SkipCase c;
         c.a = any(at);
         c.b = any(at + Vector3(std::sin(angle), 0.0f, std::cos(angle)) * distance);

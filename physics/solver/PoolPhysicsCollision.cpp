@@ -90,6 +90,38 @@ double PoolPhysics::get_ball_pocket_collision_time(const StateVector& rvw, BallS
     return EarliestEntryTime(p, static_cast<double>(tol), T, kNoContact);
 }
 
+namespace {
+
+// Whether a translating ball keeps moving forward along its line for the whole of its phase: a
+// rolling ball stops exactly at its phase end, and a sliding one as long as its slide ends before
+// friction along its velocity would stop it (2|u| / 7 <= |v|). A sliding ball with strong draw
+// runs back within its phase, and its path may turn back into a neighbour.
+bool KeepsGoing(const StateVector& rvw, BallState s, float R) {
+    if (s == BallState::Rolling) return true;
+    return 2.0f * Utils::getRelVelocityFast(rvw, R).magnitude() <= 7.0f * rvw[1].magnitude();
+}
+
+// A ball moving along a straight line from the origin by `velocity` against a still ball at
+// `toOther`: true when it cannot come within `reach` of it (it heads away, or its line passes
+// outside). Exact in double, with a margin far above the rounding of the contact polynomial.
+bool MissesStillBall(Vector3 toOther, Vector3 velocity, float reach) {
+    const double dx = toOther.x;
+    const double dz = toOther.z;
+    const double vx = velocity.x;
+    const double vz = velocity.z;
+    const double along = dx * vx + dz * vz;  // |v| times the distance ahead
+    const double distance2 = dx * dx + dz * dz;
+    const double reach2 = static_cast<double>(reach) * reach;
+    if (along < 0.0) return true;
+    if (distance2 < reach2) return false;  // touching or overlapping, not heading away
+    if (along == 0.0) return true;
+    const double speed2 = vx * vx + vz * vz;
+    // (distance off the line)^2 * |v|^2 against reach^2 * |v|^2.
+    return distance2 * speed2 - along * along > reach2 * speed2 * (1.0 + 1e-6);
+}
+
+}  // namespace
+
 bool PoolPhysics::skip_ball_ball_collision(const StateVector& rvw1, const StateVector& rvw2, BallState s1,
                                            BallState s2, float R1, float R2) {
     using S = BallState;
@@ -97,24 +129,20 @@ bool PoolPhysics::skip_ball_ball_collision(const StateVector& rvw1, const StateV
     if (IsNontranslating(s1) && IsNontranslating(s2)) return true;
 
     const Vector3 d = rvw2[0] - rvw1[0];
-    if (s1 == S::Rolling && s2 == S::Rolling) {
-        return Vector3::Dot(d, rvw1[1]) <= 0.0f && Vector3::Dot(d, rvw2[1]) >= 0.0f;
+    const bool eachMovesAway = Vector3::Dot(d, rvw1[1]) <= 0.0f && Vector3::Dot(d, rvw2[1]) >= 0.0f;
+    if (s1 == S::Rolling && s2 == S::Rolling) return eachMovesAway;
+    if (IsTranslating(s1) && IsTranslating(s2)) {
+        // Touching and moving apart, each ball on its own way out, neither able to turn back
+        // within its phase. A zero relative velocity is not "apart": the two decelerations may
+        // still close the gap.
+        return d.magnitude() <= R1 + R2 && Vector3::Dot(d, rvw2[1] - rvw1[1]) > 0.0f && eachMovesAway &&
+               KeepsGoing(rvw1, s1, R1) && KeepsGoing(rvw2, s2, R2);
     }
-    if ((s1 == S::Sliding || s1 == S::Rolling) && (s2 == S::Sliding || s2 == S::Rolling)) {
-        // Touching and moving apart. A zero relative velocity is not "apart": the two
-        // decelerations may still close the gap.
-        return d.magnitude() <= R1 + R2 && Vector3::Dot(d, rvw2[1] - rvw1[1]) > 0.0f;
-    }
-    const auto outsideCone = [](Vector3 toOther, Vector3 velocity, float reach) {
-        const float distance = toOther.magnitude();
-        const Vector3 n = toOther / distance;
-        const Vector3 heading = Utils::unit_vector_fast(velocity);
-        return std::acos(Vector3::Dot(n, heading)) > 1.5707964f - std::acos(std::min(1.0f, reach / distance));
-    };
     const bool stillOrSpinning1 = s1 == S::Stationary || s1 == S::Spinning;
     const bool stillOrSpinning2 = s2 == S::Stationary || s2 == S::Spinning;
-    if (s1 == S::Rolling) return stillOrSpinning2 && outsideCone(d, rvw1[1], R1 + R2);
-    if (s2 == S::Rolling) return stillOrSpinning1 && outsideCone(-d, rvw2[1], R1 + R2);
+    // A rolling ball runs straight along its velocity until it stops.
+    if (s1 == S::Rolling) return stillOrSpinning2 && MissesStillBall(d, rvw1[1], R1 + R2);
+    if (s2 == S::Rolling) return stillOrSpinning1 && MissesStillBall(-d, rvw2[1], R1 + R2);
     return false;
 }
 

@@ -263,6 +263,67 @@ TEST(PairFilter, SkipsOnlyPairsThatCannotMeet) {
     EXPECT_FALSE(PoolPhysics::skip_ball_ball_collision(s1.m_rvw, s2.m_rvw, s1.m_state, s2.m_state, R, R));
 }
 
+// A skip only saves work: every graze the contact time finds must survive it. Rolling balls sent
+// past a still or spinning one, their lines within a thousandth of a contact distance of it, in
+// either order of the pair; one of them the graze a float cone test used to drop.
+TEST(PairFilter, NeverDropsAGraze) {
+    struct Graze {
+        PhysicsBall rolling;
+        PhysicsBall still;
+    };
+    std::vector<Graze> grazes;
+    {
+        const float r = 0.0286f;
+        Graze g{Scenarios::RollingBall(-0.0920132622f, -0.781392336f, Vector3(0.384026527f, 0, 1.96278465f)),
+                Scenarios::BallAt(0.348145962f, 1.17040968f)};
+        g.rolling.radius = g.still.radius = r;
+        g.rolling.m_rvw[2] = Vector3(g.rolling.m_rvw[1].z / r, 0, -g.rolling.m_rvw[1].x / r);
+        grazes.push_back(g);
+    }
+    for (int i = 0; i < 4000; ++i) {
+        const float angle = 0.0017f * static_cast<float>(i * 37 % 3700);
+        const Vector3 heading(std::sin(angle), 0, std::cos(angle));
+        const Vector3 side(heading.z, 0, -heading.x);
+        const float along = 0.1f + 0.0004f * static_cast<float>(i % 2000);
+        const float off = 2.0f * R * (1.0f + 1e-3f * (static_cast<float>(i % 97) / 48.0f - 1.0f));
+        const Vector3 at = heading * along + side * (i % 2 ? off : -off);
+        Graze g{Scenarios::RollingBall(0.3f, -0.2f, heading * 2.5f), Scenarios::BallAt(0.3f + at.x, -0.2f + at.z)};
+        if (i % 3 == 0) {
+            g.still.m_state = BallState::Spinning;
+            g.still.m_rvw[2] = Vector3(0, 40.0f, 0);
+        }
+        grazes.push_back(g);
+    }
+    int contacts = 0;
+    for (const Graze& g : grazes) {
+        for (bool rollingFirst : {true, false}) {
+            const PhysicsBall& a = rollingFirst ? g.rolling : g.still;
+            const PhysicsBall& b = rollingFirst ? g.still : g.rolling;
+            const double t = ContactTime(a, b, Until(a, b));
+            if (!std::isfinite(t)) continue;
+            ++contacts;
+            EXPECT_FALSE(PoolPhysics::skip_ball_ball_collision(a.m_rvw, b.m_rvw, a.m_state, b.m_state, a.radius,
+                                                               b.radius))
+                << "contact at " << t << " s dropped; rolling first " << rollingFirst;
+        }
+    }
+    EXPECT_GT(contacts, 2000);
+}
+
+// Sliding balls that touch and part may not be skipped when one of them runs back within its
+// phase (strong draw): its path turns back into the other ball.
+TEST(PairFilter, TouchingSlidersSkipOnlyWhileEachKeepsGoing) {
+    const PhysicsBall away = Scenarios::RollingBall(0.0f, 0.0f, Vector3(0, 0, -0.01f));
+    PhysicsBall back = Scenarios::BallAt(0.0f, 2.0f * R);
+    back.m_state = BallState::Sliding;
+    back.m_rvw[1] = Vector3(0, 0, 0.05f);
+    back.m_rvw[2] = Vector3(-0.5f / R, 0, 0);  // draw: it stops and comes back within its slide
+    EXPECT_TRUE(std::isfinite(ContactTime(away, back, Until(away, back))));
+    EXPECT_FALSE(PoolPhysics::skip_ball_ball_collision(away.m_rvw, back.m_rvw, away.m_state, back.m_state, R, R));
+    back.m_rvw[2] = Vector3(0.05f / R, 0, 0);  // rolling spin: it only slows down
+    EXPECT_TRUE(PoolPhysics::skip_ball_ball_collision(away.m_rvw, back.m_rvw, away.m_state, back.m_state, R, R));
+}
+
 TEST(BallBallResponse, NormalComponentsSwap) {
     for (float angle : {0.0f, 0.4f, 1.2f, -0.9f}) {
         const Vector3 n(std::sin(angle), 0, std::cos(angle));
