@@ -184,7 +184,6 @@ StateVector PoolPhysics::ResolveBallCushionCollision(const StateVector& rvw, Vec
     StateVector turned = Utils::rotate_each(rvw, -phi);
     Vector3& v = turned[1];
     Vector3& w = turned[2];
-    const float psi = std::fmod(Utils::angle_fast(v), 6.2831855f);
 
     const float theta = std::asin(h / R - 1.0f);
     const float cT = std::cos(theta);
@@ -193,19 +192,15 @@ StateVector PoolPhysics::ResolveBallCushionCollision(const StateVector& rvw, Vec
     const float Sb = -v.x - R * w.y * cT + R * w.z * sT;
     const float P = (1.0f + e_c) * m * v.z * cT;
 
-    float Px;
-    float F;
-    float E;
-    if (P >= (2.0f / 7.0f) * m * std::sqrt(Sa * Sa + Sb * Sb)) {
-        // The contact stops slipping during the impact.
-        Px = (2.0f / 7.0f) * m * Sb;
-        F = (2.0f / 7.0f) * m * Sa * cT - P * sT;
-        E = -(2.0f / 7.0f) * m * Sa * sT;
-    } else {
-        Px = f_c * P * std::sin(psi);
-        F = f_c * P * std::cos(psi) * cT - P * sT;
-        E = -f_c * P * std::cos(psi) * sT;
-    }
+    // The friction impulse along the contact's slip (Sa, Sb): the impulse that stops the slip
+    // when the normal impulse can hold it, otherwise f_c P against the slip, never more than
+    // would stop it (a larger one would turn the slip round and spin the ball up).
+    const float slip = std::sqrt(Sa * Sa + Sb * Sb);
+    const float stick = (2.0f / 7.0f) * m;
+    const float perSlip = P >= stick * slip ? stick : std::min(stick, slip > 0.0f ? f_c * P / slip : 0.0f);
+    const float Px = perSlip * Sb;
+    const float F = perSlip * Sa * cT - P * sT;
+    float E = -perSlip * Sa * sT;
     E -= P * cT;
 
     v.x += Px / m;

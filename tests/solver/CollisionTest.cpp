@@ -373,3 +373,36 @@ TEST(CushionResponse, HeadOnHitWithoutSpin) {
         EXPECT_EQ(out[1].z < 0.0f, e_c > 0.1361f);
     }
 }
+
+// A cushion never adds kinetic energy (translation and rotation): rolling balls with side spin at
+// every speed and angle, among them the hit whose side spin the old sliding branch sped up.
+TEST(CushionResponse, NeverAddsEnergy) {
+    const auto energy = [](const StateVector& rvw) {
+        const double I = 0.4 * R * R;
+        return 0.5 * rvw[1].sqrMagnitude() + 0.5 * I * rvw[2].sqrMagnitude();
+    };
+    const auto hit = [](const StateVector& rvw, Vector3 normal) {
+        return PoolPhysics::ResolveBallCushionCollision(rvw, normal, R, 1.0f, 1.4f * R, 0.85f, 0.2f, 1.0f);
+    };
+    const StateVector reproducer = {Vector3(0.557f, 0, 0), Vector3(0.4f, 0, 0.5f), Vector3(0.5f / R, 80.0f, -0.4f / R)};
+    const StateVector after = hit(reproducer, Vector3(1, 0, 0));
+    EXPECT_LT(energy(after), energy(reproducer));
+    EXPECT_LT(after[2].y, 80.0f) << "the cushion slows the side spin";
+    int hits = 0;
+    for (float speed : {0.02f, 0.3f, 1.0f, 3.0f}) {
+        for (float incidence = -85.0f; incidence <= 85.0f; incidence += 5.0f) {
+            for (float side = -150.0f; side <= 150.0f; side += 10.0f) {
+                const float a = incidence * 0.017453292f;
+                const Vector3 v = Vector3(std::sin(a), 0, std::cos(a)) * speed;
+                const StateVector rvw = {Vector3::zero, v, Vector3(v.z / R, side, -v.x / R)};
+                const StateVector out = hit(rvw, Vector3(0, 0, 1));
+                EXPECT_LE(energy(out), energy(rvw) * (1.0 + 1e-6))
+                    << "speed " << speed << " incidence " << incidence << " side spin " << side;
+                EXPECT_LT(out[1].z, 0.0f) << "it comes off the cushion";
+                ++hits;
+            }
+        }
+    }
+    EXPECT_EQ(hits, 4 * 35 * 31);
+}
+
