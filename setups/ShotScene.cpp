@@ -19,6 +19,7 @@
 #include "flow/scene/SceneObjectManager.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/state/GlobalValue.h"
+#include "physics/solver/RackLayout.h"
 #include "physics/table/Table.h"
 
 using namespace Billiard;
@@ -86,19 +87,10 @@ Ball* ShotScene::AddBall(int number, Vector3 position) {
     return ball;
 }
 
-void ShotScene::AddRack(Vector3 apex, Vector3 direction) {
+void ShotScene::AddRack(Vector3 apex, Vector3 direction, std::uint32_t seed) {
     const float r = Settings() ? Settings()->r_ball : 0.043f;
-    const Vector3 forward = Vector3(direction.x, 0.0f, direction.z).normalized();
-    const Vector3 side(forward.z, 0.0f, -forward.x);
-    const float gap = 2.0f * r + 0.0005f;
-    const float rowStep = gap * std::sqrt(3.0f) / 2.0f;
     int number = 1;
-    for (int row = 0; row < 5; ++row) {
-        for (int i = 0; i <= row; ++i) {
-            const float across = (static_cast<float>(i) - static_cast<float>(row) / 2.0f) * gap;
-            AddBall(number++, apex + forward * (rowStep * static_cast<float>(row)) + side * across);
-        }
-    }
+    for (const Vector3& spot : RackSpots(apex, direction, r, seed)) AddBall(number++, spot);
 }
 
 void ShotScene::Start() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,8 +28,8 @@ public:
     // A ball "Ball<number>" at a table spot; number 0 is the cue ball.
     Billiard::Ball* AddBall(int number, Vector3 position);
     // The fifteen object balls in a triangle whose apex is at `apex`, opening along `direction`,
-    // a hair apart so that no two touch before the break.
-    void AddRack(Vector3 apex, Vector3 direction);
+    // a fraction of a millimetre apart with the gaps jittered as `seed` says.
+    void AddRack(Vector3 apex, Vector3 direction, std::uint32_t seed = 1);
     // The level starts: per-level state reset, the registry initialised, and one frame later
     // the first round is prepared and the game runs.
     void Start();

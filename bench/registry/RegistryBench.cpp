@@ -72,7 +72,7 @@ void SetUpBreak(shottool::ShotScene& scene, int seed) {
     Random::InitState(seed);
     scene.LoadTable("ClassicTable");
     scene.AddBall(0, Vector3(-0.6f, 0.0f, Random::Range(-0.002f, 0.002f)));
-    scene.AddRack(Vector3(0.45f, 0.0f, 0.0f), Vector3::right);
+    scene.AddRack(Vector3(0.45f, 0.0f, 0.0f), Vector3::right, static_cast<std::uint32_t>(seed));
     scene.Start();
 }
 

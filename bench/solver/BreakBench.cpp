@@ -30,12 +30,15 @@ double ThreadMilliseconds() {
 
 constexpr int kBreaks = 10000;  // per speed
 
-// The strong break with a small jitter of the cue ball's place, aim and speed.
+// The strong break with a small jitter of the cue ball's place, aim and speed, each on a rack of
+// its own.
 std::vector<Scenarios::BreakJitter> Jitters(float speed, std::uint64_t seed) {
     std::mt19937_64 engine(seed);
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
     std::vector<Scenarios::BreakJitter> jitters(kBreaks);
-    for (auto& j : jitters) j = {0.002f * unit(engine), 0.3f * unit(engine), speed + 0.1f * unit(engine)};
+    for (auto& j : jitters) {
+        j = {0.002f * unit(engine), 0.3f * unit(engine), speed + 0.1f * unit(engine), static_cast<std::uint32_t>(engine())};
+    }
     return jitters;
 }
 

@@ -65,7 +65,9 @@ Scenarios::Scenario RandomShot(std::mt19937_64& engine) {
     };
     if (unit(engine) < 0.1f) {
         s.balls.push_back(Scenarios::BallAt(0.0f, -0.6f));
-        for (const PhysicsBall& b : Scenarios::TriangleRack(Vector3(0.0f, 0.0f, 0.6f), r)) s.balls.push_back(b);
+        for (const PhysicsBall& b : Scenarios::TriangleRack(Vector3(0.0f, 0.0f, 0.6f), r, static_cast<std::uint32_t>(engine()))) {
+            s.balls.push_back(b);
+        }
         s.balls[0].m_rvw[0] = place();
     } else {
         const int objectBalls = 1 + static_cast<int>(engine() % 15);

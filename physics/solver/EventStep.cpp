@@ -79,7 +79,12 @@ void EventStep::Resolve(EventStepWorld& world, const BallEvent& e, const Physics
 }
 
 void EventStep::ResolveBallBall(PhysicsBall& a, PhysicsBall& b, const PhysicsConstants& k) {
-    PoolPhysics::ResolveBallBallCollision(a.m_rvw, b.m_rvw);
+    const Vector3 n = Vector3(b.m_rvw[0].x - a.m_rvw[0].x, 0.0f, b.m_rvw[0].z - a.m_rvw[0].z).normalized();
+    if (Vector3::Dot(a.m_rvw[1] - b.m_rvw[1], n) < PoolPhysics::kPushSpeed) {
+        PoolPhysics::ResolvePushingContact(a.m_rvw, b.m_rvw);
+    } else {
+        PoolPhysics::ResolveBallBallCollision(a.m_rvw, b.m_rvw);
+    }
     PoolPhysics::separate_overlapping_balls(a.m_rvw, b.m_rvw, a.radius + b.radius);
     for (PhysicsBall* ball : {&a, &b}) {
         ball->m_state = BallState::Sliding;

@@ -64,6 +64,14 @@ public:
 
     // Equal masses, elastic and frictionless: the normal components of the velocities swap.
     static void ResolveBallBallCollision(StateVector& rvw1, StateVector& rvw2);
+    // Below this closing speed a contact between touching balls is a push rather than a knock.
+    static constexpr float kPushSpeed = 5e-3f;  // m/s
+    // A push: the pair parts along the line of centres at kPushSpeed (at most at its whole
+    // relative speed), the speed taken from the balls' sliding past each other, so momentum and
+    // kinetic energy stay exactly those of the elastic contact. An elastic exchange would leave
+    // a pushing pair parting as slowly as it met, to meet again at once: a cluster pressed
+    // together by a rolling ball buzzed with hundreds of contacts.
+    static void ResolvePushingContact(StateVector& rvw1, StateVector& rvw2);
     // Moves two overlapping balls apart along the line of their centres until they just touch.
     // Single-precision positions drift by rounding over long runs of tiny events (a cluster of
     // balls pushed together); without this a pair resolved while overlapping stays overlapped.

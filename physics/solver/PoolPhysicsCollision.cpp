@@ -157,6 +157,21 @@ void PoolPhysics::ResolveBallBallCollision(StateVector& rvw1, StateVector& rvw2)
     rvw2[1] = v2 + n * (s * std::cos(alpha));
 }
 
+void PoolPhysics::ResolvePushingContact(StateVector& rvw1, StateVector& rvw2) {
+    const Vector3 n = Vector3(rvw2[0].x - rvw1[0].x, 0.0f, rvw2[0].z - rvw1[0].z).normalized();
+    const Vector3 relative = rvw1[1] - rvw2[1];
+    const float closing = Vector3::Dot(relative, n);
+    const Vector3 across = relative - n * closing;
+    const float across2 = across.sqrMagnitude();
+    const float total2 = closing * closing + across2;
+    const float parting2 = std::min(kPushSpeed * kPushSpeed, total2);
+    const float keptAcross = across2 > 0.0f ? std::sqrt(std::max(0.0f, total2 - parting2) / across2) : 0.0f;
+    const Vector3 mean = (rvw1[1] + rvw2[1]) * 0.5f;
+    const Vector3 after = across * keptAcross - n * std::sqrt(parting2);
+    rvw1[1] = mean + after * 0.5f;
+    rvw2[1] = mean - after * 0.5f;
+}
+
 void PoolPhysics::separate_overlapping_balls(StateVector& rvw1, StateVector& rvw2, float distance) {
     const auto flatDistance = [&] {
         const float dx = rvw2[0].x - rvw1[0].x;

@@ -342,6 +342,34 @@ TEST(BallBallResponse, NormalComponentsSwap) {
     }
 }
 
+// A push (closing slower than kPushSpeed) parts the pair at kPushSpeed, or at its whole relative
+// speed when that is less, the speed taken from the balls' sliding past each other: momentum and
+// kinetic energy are exactly those of the elastic contact.
+TEST(BallBallResponse, PushPartsThePairAtThePushSpeed) {
+    struct Case {
+        const char* name;
+        Vector3 v1, v2;
+        float parting;  // expected normal speed apart
+    } cases[] = {
+        {"sliding past, barely closing", {0.03f, 0, 1e-5f}, {0, 0, 0}, PoolPhysics::kPushSpeed},
+        {"rear ball pressing the front one", {0.0005f, 0, 0.0062f}, {-0.0004f, 0, 0.0061f}, 0.0},
+        {"hardly moving at all", {1e-4f, 0, 2e-4f}, {0, 0, 0}, 0.0},
+    };
+    for (Case& c : cases) {
+        const Vector3 n(0, 0, 1);
+        StateVector a = {Vector3::zero, c.v1, Vector3(1, 2, 3)};
+        StateVector b = {n * (2.0f * R), c.v2, Vector3(4, 5, 6)};
+        const Vector3 relative = c.v1 - c.v2;
+        ASSERT_LT(Vector3::Dot(relative, n), PoolPhysics::kPushSpeed) << c.name;
+        const float expected = c.parting > 0.0f ? c.parting : std::min(PoolPhysics::kPushSpeed, relative.magnitude());
+        PoolPhysics::ResolvePushingContact(a, b);
+        EXPECT_NEAR(Vector3::Dot(b[1] - a[1], n), expected, 1e-7f) << c.name;
+        EXPECT_NEAR((a[1] + b[1] - c.v1 - c.v2).magnitude(), 0.0f, 1e-7f) << "momentum: " << c.name;
+        EXPECT_NEAR((a[1] - b[1]).magnitude(), relative.magnitude(), 1e-7f) << "energy: " << c.name;
+        EXPECT_EQ(a[2].y, 2.0f) << c.name;
+    }
+}
+
 TEST(BallBallResponse, OverlappingPairIsMovedApartToContact) {
     StateVector a = {Vector3(0.1f, 0, 0.2f), Vector3::zero, Vector3::zero};
     StateVector b = {Vector3(0.1f + 0.06f, 0, 0.2f + 0.06f), Vector3::zero, Vector3::zero};

@@ -5,6 +5,7 @@
 
 #include "physics/solver/EventLogHash.h"
 #include "physics/solver/MathUtil.h"
+#include "physics/solver/RackLayout.h"
 #include "physics/solver/scenarios/FerrariContact.h"
 #include "physics/solver/scenarios/Scenario.h"
 #include "physics/solver/scenarios/StepDriver.h"
@@ -150,14 +151,54 @@ TEST(StepDriver, PushingIntoARestingRackStillEndsEveryStep) {
     EXPECT_LT(watch.deepestOverlap, 1e-6f);
 }
 
+// A break whose pack ends up pressed together by a slow rolling ball: the contacts are pushes,
+// each parting the pair for long enough that the cluster settles in a few dozen contacts rather
+// than buzzing with hundreds of them (it took 1,030 when every push bounced elastically).
+TEST(StepDriver, PressedClusterDoesNotBuzz) {
+    Scenarios::Scenario s = Scenarios::RackBreak({0.00170778832f, -0.192416802f, 6.00211811f, 3136116268u});
+    Scenarios::StepDriver driver(s);
+    Watch watch(s, driver);
+    ASSERT_TRUE(driver.RunToRest());
+    EXPECT_LT(watch.Count(BallEventType::BALL_BALL), 150);
+    EXPECT_LT(driver.mostEventsInOneStep(), 60);
+    EXPECT_LT(watch.deepestOverlap, 1e-6f);
+}
+
+// A racked triangle: fifteen spots a fraction of a millimetre apart, none touching, the gaps uneven
+// and the same for the same seed.
+TEST(Rack, SpotsAreJitteredAndNeverTouch) {
+    const float r = 0.043f;
+    const std::vector<Vector3> spots = Billiard::RackSpots(Vector3(0.2f, 0, 0.5f), Vector3(1, 0, 1), r, 7);
+    ASSERT_EQ(spots.size(), 15u);
+    EXPECT_EQ(spots, Billiard::RackSpots(Vector3(0.2f, 0, 0.5f), Vector3(1, 0, 1), r, 7));
+    EXPECT_NE(spots, Billiard::RackSpots(Vector3(0.2f, 0, 0.5f), Vector3(1, 0, 1), r, 8));
+    float narrowest = INFINITY;
+    float widest = 0.0f;
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        for (std::size_t j = i + 1; j < spots.size(); ++j) {
+            const float gap = MathUtil::FlatDistance(spots[i], spots[j]) - 2.0f * r;
+            if (gap > 0.01f) continue;  // not neighbours
+            narrowest = std::min(narrowest, gap);
+            widest = std::max(widest, gap);
+        }
+    }
+    EXPECT_GE(narrowest, Billiard::kRackLatticeGap - 2.0f * Billiard::kRackJitter - 1e-6f);
+    EXPECT_GT(narrowest, 1e-5f);
+    EXPECT_LT(widest, Billiard::kRackLatticeGap + 2.0f * Billiard::kRackJitter + 1e-6f);
+    EXPECT_GT(widest - narrowest, 0.3e-3f) << "uneven";
+    EXPECT_LT(MathUtil::FlatDistance(spots[0], Vector3(0.2f, 0, 0.5f)), 2e-4f) << "the apex first";
+}
+
 TEST(StepDriver, BreakEventLogIsDeterministic) {
     Scenarios::Scenario s = Scenarios::RackBreak();
     Scenarios::StepDriver driver(s);
     Billiard::EventLogHash hash;
     driver.onEvent = [&](const BallEvent& e) { hash.Add(e); };
     ASSERT_TRUE(driver.RunToRest());
-    // Recorded from this break; the same in every build type (-ffp-contract=off everywhere).
-    EXPECT_EQ(hash.value, 5931145068910643963ull) << "events " << driver.events();
+    // Recorded from this break; the same in every build type (-ffp-contract=off everywhere). It
+    // changes only with the physics: last when racks got their jittered gaps and slow contacts
+    // became pushes.
+    EXPECT_EQ(hash.value, 10106541465889008104ull) << "events " << driver.events();
 }
 
 // The loop tells its caller how fast each ball pair met (the game's contact sound), measured

@@ -6,7 +6,8 @@
 // The layout names the table, the balls and the shot:
 //   {"table": "ClassicTable",
 //    "balls": [{"number": 0, "x": -0.6, "z": 0}, {"number": 1, "x": 0.4, "z": 0.1}],
-//    "rack": {"apex": [0.5, 0], "direction": [1, 0]},          (optional: the fifteen balls)
+//    "rack": {"apex": [0.5, 0], "direction": [1, 0], "seed": 1},  (optional: the fifteen balls;
+//                                                               the seed lays the gaps)
 //    "shot": {"direction": [1, 0], "speed": 1.2, "impact": [0, 0]},
 //    "maxSeconds": 60}
 // Writes DIR/<layout name>.events.txt (every resolved event with its table time, then the
@@ -213,7 +214,10 @@ int main(int argc, char** argv) {
         for (const json& b : layout.value("balls", json::array())) {
             scene.AddBall(b.at("number").get<int>(), Vector3(b.at("x").get<float>(), 0, b.at("z").get<float>()));
         }
-        if (layout.contains("rack")) scene.AddRack(XZ(layout["rack"].at("apex")), XZ(layout["rack"].at("direction")));
+        if (layout.contains("rack")) {
+            const json& rack = layout["rack"];
+            scene.AddRack(XZ(rack.at("apex")), XZ(rack.at("direction")), rack.value("seed", 1u));
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "shottool: bad ball list: %s\n", e.what());
         return 1;

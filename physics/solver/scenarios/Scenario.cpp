@@ -5,6 +5,7 @@
 #include "physics/solver/EventStep.h"
 #include "physics/solver/MathUtil.h"
 #include "physics/solver/PoolPhysics.h"
+#include "physics/solver/RackLayout.h"
 
 namespace Billiard::Scenarios {
 
@@ -79,15 +80,10 @@ void Strike(PhysicsBall& ball, float speed, float yawDegrees, float a, float b, 
     ball.m_state = BallState::Sliding;
 }
 
-std::vector<PhysicsBall> TriangleRack(Vector3 apex, float radius) {
-    // A hair between neighbours: a real rack is never tighter than the cloth lets it be.
-    const float spacing = 2.0f * radius + 1e-5f;
-    const float rowStep = spacing * 0.8660254f;
+std::vector<PhysicsBall> TriangleRack(Vector3 apex, float radius, std::uint32_t seed) {
     std::vector<PhysicsBall> balls;
-    for (int row = 0; row < 5; ++row) {
-        for (int j = 0; j <= row; ++j) {
-            balls.push_back(BallAt(apex.x + (j - 0.5f * row) * spacing, apex.z + row * rowStep));
-        }
+    for (const Vector3& spot : RackSpots(apex, Vector3(0.0f, 0.0f, 1.0f), radius, seed)) {
+        balls.push_back(BallAt(spot.x, spot.z));
     }
     return balls;
 }
@@ -95,7 +91,9 @@ std::vector<PhysicsBall> TriangleRack(Vector3 apex, float radius) {
 Scenario RackBreak(const BreakJitter& jitter) {
     Scenario s{"rack break", GameConstants(), StandardTable(), {}};
     s.balls.push_back(BallAt(jitter.offsetX, -0.6f));
-    for (const PhysicsBall& ball : TriangleRack(Vector3(0.0f, 0.0f, 0.6f), s.table.ballRadius)) s.balls.push_back(ball);
+    for (const PhysicsBall& ball : TriangleRack(Vector3(0.0f, 0.0f, 0.6f), s.table.ballRadius, jitter.rackSeed)) {
+        s.balls.push_back(ball);
+    }
     Strike(s.balls[0], jitter.speed, jitter.yawDegrees, 0.0f, 0.0f, s.constants);
     return s;
 }

@@ -44,14 +44,16 @@ PhysicsBall RollingBall(float x, float z, Vector3 v);
 // picker point a, b in [-1, 1]).
 void Strike(PhysicsBall& ball, float speed, float yawDegrees, float a, float b, const PhysicsConstants& k);
 
-// The 15-ball triangle, apex toward the cue ball, balls a hair apart.
-std::vector<PhysicsBall> TriangleRack(Vector3 apex, float radius);
+// The 15-ball triangle opening along +Z from its apex, gaps jittered as `seed` says.
+std::vector<PhysicsBall> TriangleRack(Vector3 apex, float radius, std::uint32_t seed);
 
-// Small jitter of the strong break: the cue ball's offset across the table and its aim error.
+// Small jitter of the strong break: the cue ball's offset across the table, its aim error and
+// speed, and how the rack was laid.
 struct BreakJitter {
     float offsetX = 0.0f;
     float yawDegrees = 0.0f;
     float speed = 6.0f;
+    std::uint32_t rackSeed = 1;
 };
 Scenario RackBreak(const BreakJitter& jitter = {});
 Scenario CushionBank();

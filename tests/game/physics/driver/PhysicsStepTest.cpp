@@ -306,7 +306,9 @@ TEST_F(PhysicsStep, BreakEventLogIsDeterministic) {
     };
     scene.Strike(Vector3(1.0f, 0.0f, 0.01f), Settings().MaxPoolCueForce);
     ASSERT_TRUE(scene.PlayToRest());
-    EXPECT_EQ(hash.value, 3486873929637582399ull) << "events " << count;
+    // It changes only with the physics: last when racks got their jittered gaps and slow contacts
+    // became pushes.
+    EXPECT_EQ(hash.value, 12352537575529837826ull) << "events " << count;
 }
 
 TEST(ResolveCollisionEqualMass, NormalComponentsAndEnergy) {
