@@ -72,7 +72,8 @@ unsigned char* Bytes(std::string& s) { return reinterpret_cast<unsigned char*>(s
 
 bool SaveCipher::IsSealed(std::string_view bytes) { return bytes.substr(0, kMagic.size()) == kMagic; }
 
-std::optional<std::string> SaveCipher::Seal(std::string_view plain, std::string_view password) {
+std::optional<std::string> SaveCipher::Seal(std::string_view plain, std::string_view password,
+                                            std::string_view record) {
     const Salt* salt = RunSalt();
     std::array<unsigned char, kNonceSize> nonce{};
     if (!salt || RAND_bytes(nonce.data(), nonce.size()) != 1) {
@@ -99,6 +100,7 @@ std::optional<std::string> SaveCipher::Seal(std::string_view plain, std::string_
                     EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1 &&
                     EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key->data(), nonce.data()) == 1 &&
                     EVP_EncryptUpdate(ctx.get(), nullptr, &len, Bytes(out), kHeaderSize) == 1 &&
+                    EVP_EncryptUpdate(ctx.get(), nullptr, &len, Bytes(record), static_cast<int>(record.size())) == 1 &&
                     EVP_EncryptUpdate(ctx.get(), Bytes(out) + kHeaderSize, &len, Bytes(plain),
                                       static_cast<int>(plain.size())) == 1 &&
                     EVP_EncryptFinal_ex(ctx.get(), Bytes(out) + kHeaderSize + len, &tail) == 1 &&
@@ -111,10 +113,13 @@ std::optional<std::string> SaveCipher::Seal(std::string_view plain, std::string_
     return out;
 }
 
-SaveCipher::Failure SaveCipher::Open(std::string_view sealed, std::string_view password, std::string& plain) {
+SaveCipher::Failure SaveCipher::Open(std::string_view sealed, std::string_view password, std::string_view record,
+                                     std::string& plain, bool* legacy) {
     if (sealed.size() < kHeaderSize + kTagSize) return Failure::Truncated;
     if (!IsSealed(sealed)) return Failure::NotAuthentic;
-    if (static_cast<unsigned char>(sealed[kMagic.size()]) != kFormatVersion) return Failure::UnknownVersion;
+    const unsigned char version = static_cast<unsigned char>(sealed[kMagic.size()]);
+    if (version != kFormatVersion && version != kUnboundFormatVersion) return Failure::UnknownVersion;
+    const std::string_view boundName = version == kFormatVersion ? record : std::string_view();
 
     Salt salt;
     std::memcpy(salt.data(), sealed.data() + kMagic.size() + 1, salt.size());
@@ -133,6 +138,8 @@ SaveCipher::Failure SaveCipher::Open(std::string_view sealed, std::string_view p
                        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1 &&
                        EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key->data(), nonce) == 1 &&
                        EVP_DecryptUpdate(ctx.get(), nullptr, &len, Bytes(sealed), kHeaderSize) == 1 &&
+                       EVP_DecryptUpdate(ctx.get(), nullptr, &len, Bytes(boundName),
+                                         static_cast<int>(boundName.size())) == 1 &&
                        EVP_DecryptUpdate(ctx.get(), Bytes(out), &len, Bytes(body), static_cast<int>(body.size())) == 1 &&
                        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) == 1;
     if (!setUp) return Failure::CryptoError;
@@ -141,6 +148,7 @@ SaveCipher::Failure SaveCipher::Open(std::string_view sealed, std::string_view p
         return Failure::NotAuthentic;
     }
     plain = std::move(out);
+    if (legacy) *legacy = version == kUnboundFormatVersion;
     return Failure::None;
 }
 

@@ -65,7 +65,7 @@ bool SaveFile::Write(std::string_view key, const nlohmann::json& value) {
             Debug::LogError("Save record " + Quoted(key) + " not written: no save password set");
             return false;
         }
-        std::optional<std::string> sealed = SaveCipher::Seal(bytes, s.password);
+        std::optional<std::string> sealed = SaveCipher::Seal(bytes, s.password, key);
         if (!sealed) return false;
         bytes = std::move(*sealed);
     }
@@ -89,13 +89,14 @@ std::optional<nlohmann::json> SaveFile::Read(std::string_view key) {
         return std::nullopt;
     }
     std::string text;
+    bool legacy = false;
     if (SaveCipher::IsSealed(*bytes)) {
         if (s.password.empty()) {
             // Not the file's fault: leave it where it is for a run that has the password.
             Debug::LogError("Save record " + Quoted(key) + " is encoded and no save password is set");
             return std::nullopt;
         }
-        const SaveCipher::Failure failure = SaveCipher::Open(*bytes, s.password, text);
+        const SaveCipher::Failure failure = SaveCipher::Open(*bytes, s.password, key, text, &legacy);
         if (failure != SaveCipher::Failure::None) {
             MoveAside(key, SaveCipher::Describe(failure));
             return std::nullopt;
@@ -109,6 +110,9 @@ std::optional<nlohmann::json> SaveFile::Read(std::string_view key) {
     std::string error;
     std::optional<nlohmann::json> value = Json::Parse(text, &error);
     if (!value) MoveAside(key, error);
+    // A file of the format that named no record is rewritten at once, bound to its key.
+    if (value && legacy && Write(key, *value))
+        Debug::Log("Save record " + Quoted(key) + " rewritten in the current format");
     return value;
 }
 

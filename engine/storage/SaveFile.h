@@ -6,7 +6,8 @@
 #include "engine/storage/Json.h"
 
 // The save-file package: one file per key in the data folder ("<key>.sav"), each holding
-// one JSON value, sealed by SaveCipher while encryption is on. Writes are atomic.
+// one JSON value, sealed by SaveCipher while encryption is on and bound to its key (a file
+// copied over another key's does not open). Writes are atomic.
 //
 // A file that cannot be decoded (tampered, truncated, wrong password, bad JSON, or JSON
 // that does not fit the requested type) is logged, moved aside as "<key>.corrupt" (a newer

@@ -176,7 +176,8 @@ TEST_F(SaveFileTest, UndecodableFileIsMovedAsideAndReadsAsMissing) {
     const Case cases[] = {
         {"ciphertext byte flipped", true, [](std::string& b) { b[40] ^= 0x01; }},
         {"tag byte flipped", true, [](std::string& b) { b.back() ^= 0x80; }},
-        {"format version changed", true, [](std::string& b) { b[4] = 2; }},
+        {"unknown format version", true, [](std::string& b) { b[4] = 3; }},
+        {"format version set to the one that named no record", true, [](std::string& b) { b[4] = 1; }},
         {"salt changed", true, [](std::string& b) { b[7] ^= 0x10; }},
         {"nonce changed", true, [](std::string& b) { b[25] ^= 0x04; }},
         {"truncated to half", true, [](std::string& b) { b.resize(b.size() / 2); }},
@@ -184,6 +185,11 @@ TEST_F(SaveFileTest, UndecodableFileIsMovedAsideAndReadsAsMissing) {
         {"empty file", true, [](std::string& b) { b.clear(); }},
         {"plain JSON where an encoded file belongs", true, [](std::string& b) { b = R"({"musicOn":false})"; }},
         {"wrong password", true, [](std::string&) {}, "another-password-19"},
+        {"another record's good file copied over it", true,
+         [](std::string& b) {
+             ASSERT_TRUE(SaveFile::Save("playerDailyData", Record{}));
+             b = ReadBytes(SaveFile::PathFor("playerDailyData"));
+         }},
         {"bad JSON", false, [](std::string& b) { b.resize(b.size() - 3); }},
         {"JSON of another shape", false, [](std::string& b) { b = R"("just a text")"; }},
         {"list where a record belongs", false, [](std::string& b) { b = "[1,2,3]"; }},
@@ -217,6 +223,33 @@ TEST_F(SaveFileTest, UndecodableFileIsMovedAsideAndReadsAsMissing) {
         ASSERT_TRUE(SaveFile::Load<Record>("playerData").has_value());
         ExpectSame(original, *SaveFile::Load<Record>("playerData"));
     }
+}
+
+// A record sealed by the format that did not name its key ({"equipCue":"cue7"}, password
+// kPassword), as older builds wrote it.
+std::string FormatOneFile() {
+    const char* hex =
+        "4253415601da7d0f1f941b7949d0e4a13960a202dddb6846afe49193079342423abd58b8df743a8fec939708bc1f597ee1b756c110583d"
+        "8b93ae3ee9bdb0e45ed3f79b0c";
+    std::string bytes;
+    for (const char* p = hex; p[0] && p[1]; p += 2) bytes += static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16));
+    return bytes;
+}
+
+TEST_F(SaveFileTest, OlderFormatIsReadOnceThenRewrittenBoundToItsKey) {
+    WriteBytes(SaveFile::PathFor("playerData"), FormatOneFile());
+    std::optional<Record> read = SaveFile::Load<Record>("playerData");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->equipCue, "cue7");
+    EXPECT_TRUE(log.errors().empty());
+    const std::string rewritten = ReadBytes(SaveFile::PathFor("playerData"));
+    EXPECT_EQ(rewritten[4], 2) << "format version";
+    EXPECT_EQ(SaveFile::Load<Record>("playerData")->equipCue, "cue7");
+
+    // Now bound to its key: under another name it no longer opens.
+    WriteBytes(SaveFile::PathFor("playerDailyData"), rewritten);
+    EXPECT_FALSE(SaveFile::Load<Record>("playerDailyData").has_value());
+    EXPECT_EQ(log.errors().size(), 1u);
 }
 
 TEST_F(SaveFileTest, NewestCorruptCopyIsKept) {
