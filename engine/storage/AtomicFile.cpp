@@ -33,11 +33,23 @@ bool SyncFolder(const std::string& folder) {
     return ok;
 }
 
+// Leftovers of writes that never reached their rename (the writer was killed).
+void RemoveStaleTemps(const std::string& folder, const std::string& path) {
+    const std::string prefix = std::filesystem::path(path).filename().string() + std::string(kAtomicTempMarker);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (!entry.path().filename().string().starts_with(prefix)) continue;
+        std::error_code removeError;
+        std::filesystem::remove(entry.path(), removeError);
+    }
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
     std::string folder = std::filesystem::path(path).parent_path().string();
     if (folder.empty()) folder = ".";
+    RemoveStaleTemps(folder, path);
     std::string temp = path + std::string(kAtomicTempMarker) + "XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {

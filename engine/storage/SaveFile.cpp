@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "engine/log/Debug.h"
@@ -18,6 +19,8 @@ constexpr std::string_view kCorruptExtension = ".corrupt";
 struct Settings {
     bool encrypt = false;
     std::string password;
+    // Record files with a folder standing in their place, already reported once.
+    std::set<std::string> blockedByFolder;
 };
 
 Settings& State() {
@@ -70,12 +73,22 @@ bool SaveFile::Write(std::string_view key, const nlohmann::json& value) {
         bytes = std::move(*sealed);
     }
     const std::string path = PathFor(key);
+    std::error_code ec;
+    const bool folderInTheWay = !path.empty() && std::filesystem::is_directory(path, ec);
+    // Every write would fail the same way until someone removes the folder: say so once.
+    if (folderInTheWay && State().blockedByFolder.contains(path)) return false;
     std::string error;
     if (path.empty()) error = "no data folder";
     if (path.empty() || !WriteFileAtomically(path, bytes, error)) {
-        Debug::LogError("Save record " + Quoted(key) + " not written: " + error);
+        std::string line = "Save record " + Quoted(key) + " not written: " + error;
+        if (folderInTheWay) {
+            State().blockedByFolder.insert(path);
+            line += "; a folder stands at " + path + ", so the record cannot be saved until it is removed";
+        }
+        Debug::LogError(line);
         return false;
     }
+    State().blockedByFolder.erase(path);
     if (!error.empty()) Debug::LogWarning("Save record " + Quoted(key) + ": " + error);
     return true;
 }

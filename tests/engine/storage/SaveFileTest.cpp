@@ -305,6 +305,33 @@ TEST_F(SaveFileTest, FailedWriteLeavesNoTempFile) {
     EXPECT_EQ(FilesIn(folder.path()), std::vector<std::string>{"playerData.sav"});
 }
 
+// Writers killed between making their temp file and the rename leave it behind; the key's next
+// write clears them. Other keys' leftovers wait for their own next write.
+TEST_F(SaveFileTest, StaleTempFilesGoWithTheKeysNextWrite) {
+    for (const char* leftover : {"playerData.sav.tmp-Ab12Cd", "playerData.sav.tmp-Zz99Yy", "item_all.sav.tmp-Qq11Ww"})
+        WriteBytes(folder.File(leftover), std::string(2048, 'x'));
+    ASSERT_TRUE(SaveFile::Save("playerData", Record{}));
+    EXPECT_EQ(FilesIn(folder.path()), (std::vector<std::string>{"item_all.sav.tmp-Qq11Ww", "playerData.sav"}));
+    ASSERT_TRUE(SaveFile::Save("item_all", 1));
+    EXPECT_EQ(FilesIn(folder.path()), (std::vector<std::string>{"item_all.sav", "playerData.sav"}));
+    EXPECT_TRUE(log.errors().empty());
+}
+
+// A folder where a record's file belongs blocks every write of it: reported once, clearly, and
+// writes work again once the folder is gone.
+TEST_F(SaveFileTest, FolderInPlaceOfARecordIsReportedOnceAndWritesResumeWhenItGoes) {
+    std::filesystem::create_directories(SaveFile::PathFor("playerData"));
+    for (int attempt = 0; attempt < 3; ++attempt) EXPECT_FALSE(SaveFile::Save("playerData", Record{}));
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_NE(log.errors()[0].find("a folder stands at"), std::string::npos) << log.errors()[0];
+    EXPECT_FALSE(SaveFile::Load<Record>("playerData").has_value());
+    EXPECT_EQ(log.errors().size(), 1u);
+
+    std::filesystem::remove(SaveFile::PathFor("playerData"));
+    EXPECT_TRUE(SaveFile::Save("playerData", Record{}));
+    EXPECT_TRUE(SaveFile::Load<Record>("playerData").has_value());
+}
+
 TEST_F(SaveFileTest, KeysThatAreNotPlainNamesAreRefused) {
     const std::string outside = std::filesystem::path(folder.path()).parent_path() / "escape.sav";
     for (const char* key : {"", "../escape", "a/b", ".hidden", "with space", "name.sav", "tab\tkey"}) {
