@@ -15,6 +15,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "flow/game/GameManager.h"
 #include "flow/scene/SceneObjectManager.h"
+#include "flow/props/GameCleanBallHand.h"
 #include "flow/props/GamePropManager.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/audio/AudioManager.h"
@@ -268,13 +269,19 @@ Task<void> Ball::MoveOutScreen(bool destroy) {
     if (destroy && self) Object::Destroy(self->gameObject());
 }
 
-// The clear-ball hand of the game screen is not part of the game yet: the ball flies off alone.
 Task<void> Ball::CleanByHand() {
     SceneObjectManager::Instance()->RemoveBall(this, true);
     inHole = true;
     Stop();
     Ref<Ball> self = this;
-    co_await MoveOutScreen(true);
+    // The game screen's hand, hidden until now, comes from the prop button and takes the ball.
+    Ref<GameCleanBallHand> hand = GameObject::FindObjectOfType<GameCleanBallHand>(true);
+    if (hand) {
+        hand->ShowCleanBallHeadFromPropButton();
+        co_await hand->MoveToBall(this);
+    }
+    if (self) co_await self->MoveOutScreen(true);
+    if (hand) hand->Hide();
     // The flight destroys the ball at the end of this frame; until then it can still be booked.
     if (self) {
         GameManager::Instance()->CheckEnterBall(self.get(), false);

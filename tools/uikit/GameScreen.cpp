@@ -5,6 +5,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "flow/props/GameCleanBallHand.h"
+#include "flow/props/GameCleanRandomBallView.h"
+#include "flow/props/GamePropButtons.h"
+#include "flow/props/GamePutBallHand.h"
 #include "screens/game/GamePanel.h"
 #include "tools/uikit/Kit.h"
 #include "tools/uikit/Screens.h"
@@ -131,6 +135,79 @@ void MakeBanners(GameObject* root) {
         ringView->colors.push_back(Hex(hex));
 }
 
+// One prop button: the item's icon, its count on a badge, or a video badge when none is owned.
+template <class B>
+B* PropButton(GameObject* props, const char* name, float x, const char* icon) {
+    GameObject* go = Button(props, name, Tone::Blue, At::BottomLeft, Vector2(x, 0), Vector2(96, 100), nullptr, {});
+    auto* button = go->AddComponent<B>();
+    OnClick(go, button, "OnClick");
+    GameObject* art = Node(go, "Icon", At::Centre, Vector2(0, 4), Vector2(64, 64));
+    AddImage(art, DynamicSprite(icon));
+    button->propImg = RT(art);
+    GameObject* count = Node(go, "Count", At::TopRight, Vector2(12, 12), Vector2(42, 42));
+    AddImage(count, KitSprite("Badge"));
+    button->stepTxt = AddText(Node(count, "Number", At::Fill), {}, {24, true, colour::text, TextAnchor::MiddleCenter, true}, "2");
+    button->numObj = count;
+    GameObject* video = Node(go, "Video", At::TopRight, Vector2(14, 14), Vector2(50, 46));
+    AddImage(video, KitSprite("ButtonGreen"));
+    AddImage(Node(video, "Icon", At::Centre, Vector2(0, 2), Vector2(34, 34)), DynamicSprite("icon_video"));
+    video->SetActive(false);
+    button->addBtn = video;
+    return button;
+}
+
+GameObject* HiddenFinger(GameObject* over) {
+    GameObject* finger = Finger(over, At::Top, Vector2(24, 40));
+    finger->SetActive(false);
+    return finger;
+}
+
+// The four prop buttons at the bottom left. The add-moves button's hearts land on the move counter.
+void MakeProps(GameObject* root) {
+    Transform* props = root->transform()->Find("Props");
+    GameObject* holder = props->gameObject();
+    auto* extend = PropButton<Billiard::GameExtendLineButton>(holder, "ExtendLine", 0, "icon_extend_line");
+    extend->finger = HiddenFinger(extend->gameObject());
+    PropButton<Billiard::GamePutWhiteBallButton>(holder, "PutWhiteBall", 106, "icon_put_white_ball");
+    PropButton<Billiard::GameClearBallButton>(holder, "ClearBall", 212, "icon_clear_ball");
+    auto* steps = PropButton<Billiard::GameAddStepButton>(holder, "AddStep", 318, "icon_move_step");
+    steps->finger = HiddenFinger(steps->gameObject());
+    GameObject* level = root->transform()->Find("Targets/LevelBox")->gameObject();
+    GameObject* heart = Heart(level, "PropHeart", At::Bottom, Vector2(-58, 8), 64);
+    heart->SetActive(false);
+    steps->heartImg = RT(heart);
+}
+
+// The hands of the props and the removal markers, over everything else on the screen.
+void MakeHands(GameObject* root) {
+    GameObject* put = Node(root, "PutBallHand", At::Fill);
+    auto* putHand = put->AddComponent<Billiard::GamePutBallHand>();
+    GameObject* pointer = Node(put, "BallPointer", At::Centre, {}, Vector2(70, 70));
+    AddImage(pointer, KitSprite("Ring"), colour::green, true);
+    AnimationWith(pointer, {"UI/GamePanel/RingPulse"}, true);
+    putHand->ballPointer = RT(pointer);
+    GameObject* drag = Node(put, "Hand", At::Centre, {}, Vector2(96, 96));
+    AddImage(Node(drag, "Art", At::Centre, Vector2(18, -48), Vector2(110, 110)), KitSprite("HandOpen"));
+    putHand->handTrans = RT(drag);
+
+    GameObject* markers = Node(root, "CleanRandomBall", At::Fill);
+    auto* view = markers->AddComponent<Billiard::GameCleanRandomBallView>();
+    GameObject* marker = Node(markers, "Marker", At::Centre, {}, Vector2(60, 60));
+    AddImage(marker, KitSprite("Ring"), colour::red);
+    AnimationWith(marker, {"UI/GamePanel/RingPulse"}, true);
+    view->selectEffect = marker;
+
+    GameObject* clean = Node(root, "CleanBallHand", At::Centre, {}, Vector2(120, 120));
+    auto* cleanHand = clean->AddComponent<Billiard::GameCleanBallHand>();
+    cleanHand->openHand = Node(clean, "Open", At::Fill);
+    AddImage(cleanHand->openHand.get(), KitSprite("HandOpen"));
+    cleanHand->holdHand = Node(clean, "Hold", At::Fill);
+    AddImage(cleanHand->holdHand.get(), KitSprite("HandHold"));
+    cleanHand->holdHand->SetActive(false);
+    cleanHand->offset = Vector2(64, 48);
+    cleanHand->holeOffset = Vector2(4, -26);
+}
+
 bool WriteGame(const std::string& out) {
     GameObject* root = ScreenRoot("GamePanel");
     root->AddComponent<CanvasGroup>();
@@ -147,6 +224,8 @@ bool WriteGame(const std::string& out) {
     // The shot controls and prop buttons are placed under these.
     Node(root, "Controls", At::Fill);
     Node(root, "Props", At::BottomLeft, Vector2(24, 24), Vector2(420, 110));
+    MakeProps(root);
+    MakeHands(root);
     return Save(root, out, "GamePanel");
 }
 
