@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
+#include "flow/gamescene/PlayerInputControl.h"
 #include "flow/cues/PoolCueManager.h"
 #include "flow/game/GameManager.h"
 #include "flow/guide/GuideManager.h"
@@ -22,6 +23,7 @@
 #include "framework/ui/UIManager.h"
 #include "physics/table/Table.h"
 
+REGISTER_COMPONENT(PlayerInputControl);
 REGISTER_COMPONENT(GameScene);
 
 namespace {

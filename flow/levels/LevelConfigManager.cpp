@@ -12,6 +12,7 @@
 #include "flow/cues/PoolCueManager.h"
 #include "flow/gamescene/GameScene.h"
 #include "flow/items/ItemManager.h"
+#include "flow/levels/EnterBallStartPoint.h"
 #include "flow/player/PlayerDataManager.h"
 #include "flow/scene/SceneObject.h"
 #include "flow/scene/SceneObjectManager.h"
@@ -20,6 +21,7 @@
 #include "framework/extensions/TextParse.h"
 #include "framework/state/GlobalValue.h"
 
+REGISTER_COMPONENT(EnterBallStartPoint);
 REGISTER_COMPONENT(LevelConfigManager);
 
 LevelConfigs* LevelConfigManager::Table() { return ConfigManager::Instance()->GetConfigs<LevelConfigs>(); }
