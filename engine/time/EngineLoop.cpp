@@ -44,6 +44,7 @@ struct Handler {
 struct LoopState {
     std::array<PhaseHooks, kPhaseCount> phases;
     std::vector<Handler> handlers;
+    std::vector<std::function<void()>> resetHooks;
     int nextId = 1;
 };
 
@@ -197,7 +198,10 @@ void EngineLoop::Shutdown() {
     AsyncScheduler::Reset();
 }
 
+void EngineLoop::AddResetHook(std::function<void()> hook) { L().resetHooks.push_back(std::move(hook)); }
+
 void EngineLoop::Reset() {
+    for (const auto& hook : L().resetHooks) hook();
     Lifecycle::DestroyAll();
     AsyncScheduler::Reset();
     SceneManager::Reset();

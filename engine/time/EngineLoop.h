@@ -43,9 +43,12 @@ public:
 
     // OnApplicationQuit on every live behaviour, then every object is destroyed.
     static void Shutdown();
-    // Back to a fresh start for tests: objects, routines, tasks, loaded scenes and time are
-    // cleared (hooks and registrations stay).
+    // Back to a fresh start for tests: the services that asked for it (tweens) drop their state,
+    // then objects, routines, tasks, loaded scenes and time are cleared (hooks and registrations
+    // stay). Nothing of the old run resumes afterwards.
     static void Reset();
+    // Runs at the start of every Reset, in the order added; for services above this layer.
+    static void AddResetHook(std::function<void()> hook);
 
 private:
     static void Frame(float dt, double realNow, bool useRealClock);

@@ -170,6 +170,17 @@ void Tween::Finish(bool completed) {
     }
 }
 
+void Tween::Abandon() {
+    TweenPtr self = shared_from_this();
+    finished_ = true;
+    std::vector<Awaiter*> waiters;
+    waiters.swap(waiters_);
+    for (Awaiter* w : waiters) {
+        w->registered_ = false;
+        w->handle_.destroy();
+    }
+}
+
 void Tween::RemoveWaiter(Awaiter* awaiter) {
     waiters_.erase(std::remove(waiters_.begin(), waiters_.end(), awaiter), waiters_.end());
 }

@@ -52,6 +52,9 @@ public:
 
     // Stops the tween where it is. With `complete`, it first jumps to its end (see Complete).
     void Kill(bool complete = false);
+    // Ends it without a callback or a resumed waiter: coroutines awaiting it are destroyed where
+    // they wait (engine reset: nothing of the old run may go on in the next).
+    void Abandon();
     // Jumps to the end: end values written, pending sequence callbacks fired in time order,
     // on-complete run, then the tween is finished. An endless loop ends at the end of one cycle.
     void Complete();

@@ -38,6 +38,7 @@ void TweenManager::Register(const TweenPtr& tween) {
     static const bool hooked [[maybe_unused]] = [] {
         EngineLoop::AddFrameHook(FramePhase::Async,
                                  [] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+        EngineLoop::AddResetHook(&TweenManager::Clear);
         return true;
     }();
     (S().updating ? S().arriving : S().active).push_back(tween);
@@ -91,6 +92,13 @@ void TweenManager::KillAll(bool complete) {
         S().active.clear();
         S().arriving.clear();
     }
+}
+
+void TweenManager::Clear() {
+    std::vector<TweenPtr> all = Snapshot();
+    S().active.clear();
+    S().arriving.clear();
+    for (const TweenPtr& t : all) t->Abandon();
 }
 
 int TweenManager::ActiveCount() {

@@ -27,5 +27,8 @@ public:
 
     // Drops everything (scene teardown, tests); with `complete`, completes first.
     static void KillAll(bool complete = false);
+    // Drops everything at once without callbacks; coroutines awaiting a tween are destroyed, not
+    // resumed. Runs on every engine reset.
+    static void Clear();
     static int ActiveCount();
 };

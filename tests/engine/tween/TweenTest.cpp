@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/log/Debug.h"
+#include "engine/time/EngineLoop.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweener.h"
@@ -269,6 +270,28 @@ TEST_F(TweenTest, AwaitingResumesOnCompletionOrKill) {
         EXPECT_EQ(log, (std::vector<std::string>{"before", c.result}));
         task.handle.destroy();
     }
+}
+
+// An engine reset (between tests, a restart) ends every tween silently: no callback runs and a
+// sequence waiting on one is dropped, so nothing of the old run acts in the next.
+TEST_F(TweenTest, EngineResetDropsTweensWithoutCallbacksOrResumingWaiters) {
+    float value = 0;
+    bool completed = false, killed = false;
+    std::vector<std::string> log;
+    TweenPtr tween = FloatTween(value, 10.0f, 1.0f);
+    tween->OnComplete([&] { completed = true; })->OnKill([&] { killed = true; });
+    AwaitTween(tween, log);
+    Frames(10, 0.02f);
+
+    EngineLoop::Reset();
+    EXPECT_EQ(TweenManager::ActiveCount(), 0);
+    EXPECT_FALSE(tween->IsActive());
+    const float where = value;
+    Frames(100, 0.02f);
+    EXPECT_EQ(log, std::vector<std::string>{"before"});
+    EXPECT_FALSE(completed);
+    EXPECT_FALSE(killed);
+    EXPECT_EQ(value, where);
 }
 
 TEST_F(TweenTest, AwaitingAFinishedTweenGoesOnAndAGoneWaiterIsForgotten) {
