@@ -1,6 +1,7 @@
 // The ways a ball leaves play: pocket rattle and fall, black-hole spiral, flight off the screen and
 // the prop removals. All of it is animation outside the solver.
 #include <cmath>
+#include <functional>
 
 #include "balls/Ball.h"
 #include "engine/async/Wait.h"
@@ -27,6 +28,12 @@
 namespace Billiard {
 
 namespace {
+
+// True while the level on the table now is still there (not restarted, not left).
+std::function<bool()> WhileThisLevelLasts() {
+    const int level = SceneObjectManager::Instance()->levelClears();
+    return [level] { return SceneObjectManager::Instance()->levelClears() == level; };
+}
 
 Vector3 Flat(Vector3 v) { return Vector3(v.x, 0, v.z); }
 
@@ -274,21 +281,28 @@ Task<void> Ball::CleanByHand() {
     inHole = true;
     Stop();
     Ref<Ball> self = this;
+    // The sequence ends the prop of this level: after a restart or leaving it, it stops.
+    auto levelGoesOn = WhileThisLevelLasts();
     // The game screen's hand, hidden until now, comes from the prop button and takes the ball.
     Ref<GameCleanBallHand> hand = GameObject::FindObjectOfType<GameCleanBallHand>(true);
     if (hand) {
         hand->ShowCleanBallHeadFromPropButton();
         co_await hand->MoveToBall(this);
     }
-    if (self) co_await self->MoveOutScreen(true);
+    if (self && levelGoesOn()) co_await self->MoveOutScreen(true);
     if (hand) hand->Hide();
+    if (!levelGoesOn()) {
+        // Out of the registry already, so clearing the level did not take it.
+        if (self) Object::Destroy(self->gameObject());
+        co_return;
+    }
     // The flight destroys the ball at the end of this frame; until then it can still be booked.
     if (self) {
         GameManager::Instance()->CheckEnterBall(self.get(), false);
         self->GetReward();
     }
     co_await Delay(500);
-    GamePropManager::Instance()->AfterUseClearBallPropAnimEnd();
+    if (levelGoesOn()) GamePropManager::Instance()->AfterUseClearBallPropAnimEnd();
 }
 
 Task<void> Ball::DropIntoBlackHoleOnClean() {
@@ -296,6 +310,7 @@ Task<void> Ball::DropIntoBlackHoleOnClean() {
     inHole = true;
     Stop();
     Ref<Ball> self = this;
+    auto levelGoesOn = WhileThisLevelLasts();
     Ref<GameObject> effect = AssetManager::Instance()->StartLoadEntity("ClearBallHole");
     if (effect) {
         effect->transform()->SetParent(transform()->parent());
@@ -303,13 +318,13 @@ Task<void> Ball::DropIntoBlackHoleOnClean() {
     }
     StartCoroutine(_DropInHoleAnim(1.5f));
     co_await Delay(1500);
-    if (self) {
+    if (self && levelGoesOn()) {
         GameManager::Instance()->CheckEnterBall(self.get(), false);
         self->GetReward();
     }
     co_await Delay(500);
     if (effect) Object::Destroy(effect.get());
-    GamePropManager::Instance()->AfterUseClearBallPropAnimEnd();
+    if (levelGoesOn()) GamePropManager::Instance()->AfterUseClearBallPropAnimEnd();
 }
 
 void Ball::OnCleanByProp() { GameManager::Instance()->CheckEnterBall(this, false); }

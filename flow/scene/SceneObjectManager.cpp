@@ -106,6 +106,7 @@ void SceneObjectManager::SetBallsPositions() {
 }
 
 void SceneObjectManager::ClearScene() {
+    ++levelClears_;
     if (table) table->gameObject()->SetActive(false);
     // Deactivated first: destruction waits for the end of the frame, and a level rebuilt in the
     // same frame must not find the old balls among its active ones.

@@ -67,6 +67,9 @@ public:
     // Parks the table (inactive, reused next time) and destroys the balls; the lists stay until
     // the next Initialize.
     void ClearScene();
+    // How many times the level was cleared (a restart or leaving it). A ball's sequence that
+    // outlives its ball compares it to go on only while its level is still on the table.
+    int levelClears() const { return levelClears_; }
 
     // --- Balls and pockets.
     void AddBall(Ball* ball);
@@ -187,6 +190,7 @@ private:
     bool snapshotStale_ = true;
     PhysicsConstants stepConstants_;
     int truncatedSteps_ = 0;
+    int levelClears_ = 0;
 };
 
 }  // namespace Billiard

@@ -192,3 +192,25 @@ TEST_F(BallRoundTest, RemovalByHandBooksTheBallAndEndsTheProp) {
     EXPECT_GE(events->roundEnds, 1);
     EXPECT_EQ(GlobalValue::MovedSteps(), 0);
 }
+
+// Restarting while a removed ball is still flying off: its sequence belonged to the old level
+// and must not end a round of the new one, book the ball there or leave it behind.
+TEST_F(BallRoundTest, RestartDuringARemovalEndsItsSequenceWithTheOldLevel) {
+    Load("ClassicTable");
+    scene.AddBall(0, Vector3(-0.5f, 0, 0));
+    Ball* ball = scene.AddBall(4, Vector3(0.3f, 0, 0.2f));
+    scene.Start();
+    Ref<Ball> watched = ball;
+    GlobalValue::WaitClearBall = 1;
+    game()->SetState(GameState::AimBall);
+    ball->OnSelected();
+    for (int i = 0; i < 10; ++i) EngineLoop::Step(scene.kFrame);
+
+    game()->ResetLevel();
+    events->roundEnds = 0;
+    for (int i = 0; i < 200; ++i) EngineLoop::Step(scene.kFrame);
+
+    EXPECT_EQ(events->roundEnds, 0);
+    EXPECT_TRUE(GlobalValue::BallEnterList.empty());
+    EXPECT_FALSE(watched) << "the removed ball is gone with its level";
+}
