@@ -28,9 +28,9 @@ float ReachWithin(const PhysicsBall& ball, const PhysicsConstants& k, double lim
 // may round onto it; those must still be found.
 double Widened(double horizon) { return horizon * (1.0 + 1.0 / (1 << 20)); }
 
-bool FarApart(Vector3 a, Vector3 b, float within) {
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
+bool FarApart(float ax, float az, float bx, float bz, float within) {
+    const float dx = ax - bx;
+    const float dz = az - bz;
     return dx * dx + dz * dz > within * within;
 }
 
@@ -51,25 +51,39 @@ BallEvent Evolution::get_min_transition_event_time(Balls balls) {
 BallEvent Evolution::get_min_ball_ball_event_time(Balls balls, const PhysicsConstants& k, double horizon) {
     horizon = Widened(horizon);
     const std::size_t n = balls.size();
-    // Reaches are per search, on the stack for any rack size the game uses.
-    std::array<float, 64> reachStorage;
-    std::vector<float> reachHeap;
-    float* reach = reachStorage.data();
-    if (n > reachStorage.size()) {
-        reachHeap.resize(n);
-        reach = reachHeap.data();
+    // What the pair filter reads, copied side by side once per search: the filter runs for most
+    // pairs and would otherwise chase every ball's pointer again for each of its pairs. On the
+    // stack for any rack size the game uses.
+    struct Spot {
+        float x, z;
+        float reach;  // how far the ball can get within the search
+        float radius;
+        bool translating, inPlay;
+    };
+    std::array<Spot, 64> spotStorage;
+    std::vector<Spot> spotHeap;
+    Spot* spots = spotStorage.data();
+    if (n > spotStorage.size()) {
+        spotHeap.resize(n);
+        spots = spotHeap.data();
     }
-    for (std::size_t i = 0; i < n; ++i) reach[i] = ReachWithin(*balls[i], k, horizon);
+    for (std::size_t i = 0; i < n; ++i) {
+        const PhysicsBall& ball = *balls[i];
+        spots[i] = {ball.m_rvw[0].x, ball.m_rvw[0].z, ReachWithin(ball, k, horizon), ball.radius,
+                    ball.IsTranslating(), !ball.IsPocketed()};
+    }
 
     double bestTime = PoolPhysics::kNoContact;
     Pair<int> bestPair(-1, -1);
     for (std::size_t i = 0; i < n; ++i) {
-        const PhysicsBall& a = *balls[i];
-        if (a.IsPocketed()) continue;
+        if (!spots[i].inPlay) continue;
         for (std::size_t j = i + 1; j < n; ++j) {
+            // Only a pair with a translating ball can meet.
+            if (!spots[j].inPlay || !(spots[i].translating || spots[j].translating)) continue;
+            const float within = 2.0f * spots[i].radius + spots[i].reach + spots[j].reach + kReachMargin;
+            if (FarApart(spots[i].x, spots[i].z, spots[j].x, spots[j].z, within)) continue;
+            const PhysicsBall& a = *balls[i];
             const PhysicsBall& b = *balls[j];
-            if (b.IsPocketed() || (a.IsNontranslating() && b.IsNontranslating())) continue;
-            if (FarApart(a.m_rvw[0], b.m_rvw[0], 2.0f * a.radius + reach[i] + reach[j] + kReachMargin)) continue;
             // Each motion law holds only until its ball's next transition, which is itself an
             // event and wins ties, so a contact can only be the next event before it.
             const double until = std::min({horizon, static_cast<double>(a.next_transition_event.time),
@@ -120,7 +134,10 @@ BallEvent Evolution::get_min_ball_pocket_event_time(Balls balls, Pockets pockets
         for (std::size_t p = 0; p < pockets.size(); ++p) {
             const PhysicsPocket& pocket = pockets[p];
             if (!pocket.isOpen) continue;
-            if (FarApart(ball.m_rvw[0], pocket.position, pocket.radius + reach + kReachMargin)) continue;
+            if (FarApart(ball.m_rvw[0].x, ball.m_rvw[0].z, pocket.position.x, pocket.position.z,
+                         pocket.radius + reach + kReachMargin)) {
+                continue;
+            }
             const double t = PoolPhysics::get_ball_pocket_collision_time(ball.m_rvw, ball.m_state, pocket.position.x,
                                                                          pocket.position.z, pocket.radius, ball.mu(k),
                                                                          ball.mass, k.g, ball.radius, until);
