@@ -12,11 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "balls/Ball.h"
+#include "bench/SoakSettings.h"
 #include "engine/log/Debug.h"
 #include "engine/random/Random.h"
 #include "engine/time/EngineLoop.h"
@@ -157,11 +157,6 @@ void SetUpSoakLevel(shottool::ShotScene& scene, const std::string& table) {
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-double Energy(const PhysicsBall& b) {
-    const double I = 0.4 * b.mass * b.radius * b.radius;
-    return 0.5 * b.mass * b.m_rvw[1].sqrMagnitude() + 0.5 * I * b.m_rvw[2].sqrMagnitude();
-}
-
 std::vector<Ball*> BallsOnCloth() {
     std::vector<Ball*> found;
     for (const Ref<Ball>& ref : Registry()->balls) {
@@ -221,7 +216,7 @@ SoakCounts Soak(const std::string& table, long shots, std::uint64_t seed) {
             if (e.eventType == BallEventType::BALL_CUSHION && last.count(a)) {
                 PhysicsBall before = last[a];
                 before.UpdatePosition(e.time, CurrentPhysicsConstants());
-                const double gain = Energy(*a) / Energy(before) - 1.0;
+                const double gain = a->KineticEnergy() / before.KineticEnergy() - 1.0;
                 c.worstGain = std::max(c.worstGain, gain);
                 if (gain > kEnergyRounding) ++c.cushionGains;
             }
@@ -261,27 +256,14 @@ SoakCounts Soak(const std::string& table, long shots, std::uint64_t seed) {
     return c;
 }
 
-std::vector<std::uint64_t> SoakSeeds() {
-    std::vector<std::uint64_t> seeds;
-    if (const char* env = std::getenv("BILLIARDS_SOAK_SEEDS")) {
-        std::stringstream list(env);
-        for (std::string item; std::getline(list, item, ',');) {
-            if (!item.empty()) seeds.push_back(std::strtoull(item.c_str(), nullptr, 10));
-        }
-    }
-    if (seeds.empty()) seeds = {1001, 2002, 3003};
-    return seeds;
-}
-
 void ReportSoak() {
-    const char* env = std::getenv("BILLIARDS_SOAK_SHOTS");
-    const long shots = env ? std::atol(env) : 10000;
+    const long shots = BenchSoak::Shots(10000);
     const std::vector<std::string> tables = shottool::ShippedTables();
     std::printf("Soak: %ld random shots per table and seed with sixteen balls (speeds %.2f-%.2f on the cue, spin "
                 "anywhere; frames of 0.02 s; overlaps checked after every event):\n",
                 shots, MinCueForce(), MaxCueForce());
     std::fflush(stdout);
-    for (std::uint64_t seed : SoakSeeds()) {
+    for (std::uint64_t seed : BenchSoak::Seeds()) {
         for (const std::string& table : tables) {
             const Clock::time_point start = Clock::now();
             const SoakCounts c = Soak(table, shots, seed);

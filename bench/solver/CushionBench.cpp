@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Report.h"
+#include "physics/solver/PhysicsBall.h"
 #include "physics/solver/PoolPhysics.h"
 
 namespace BenchSolver {
@@ -20,10 +21,7 @@ constexpr float kMass = 1.0f;
 constexpr float kRestitution = 0.85f;
 constexpr float kFriction = 0.2f;
 
-double KineticEnergy(const StateVector& rvw, float m, float R) {
-    const double I = 0.4 * m * R * R;
-    return 0.5 * m * rvw[1].sqrMagnitude() + 0.5 * I * rvw[2].sqrMagnitude();
-}
+double Energy(const StateVector& rvw) { return PhysicsBall::KineticEnergyOf(rvw, kMass, kRadius); }
 
 StateVector Hit(const StateVector& rvw, Vector3 normal) {
     return PoolPhysics::ResolveBallCushionCollision(rvw, normal, kRadius, kMass, 1.4f * kRadius, kRestitution,
@@ -71,8 +69,8 @@ void ReportCushionEnergy() {
     long rises = 0;
     double worst = 0.0;
     for (const CushionCase& c : Hits(kHits, 47)) {
-        const double before = KineticEnergy(c.rvw, kMass, kRadius);
-        const double after = KineticEnergy(Hit(c.rvw, c.normal), kMass, kRadius);
+        const double before = Energy(c.rvw);
+        const double after = Energy(Hit(c.rvw, c.normal));
         const double gain = after / before - 1.0;
         worst = std::max(worst, gain);
         // Single-precision state: a millionth is rounding, not a gain.
@@ -83,8 +81,8 @@ void ReportCushionEnergy() {
     const StateVector reproducer{Vector3(0.557f, 0.0f, 0.0f), Vector3(0.4f, 0.0f, 0.5f),
                                  Vector3(0.5f / kRadius, 80.0f, -0.4f / kRadius)};
     const StateVector out = Hit(reproducer, Vector3(1.0f, 0.0f, 0.0f));
-    std::printf("  reproducer: energy %.5f -> %.5f, side spin %.2f -> %.2f\n", KineticEnergy(reproducer, kMass, kRadius),
-                KineticEnergy(out, kMass, kRadius), reproducer[2].y, out[2].y);
+    std::printf("  reproducer: energy %.5f -> %.5f, side spin %.2f -> %.2f\n", Energy(reproducer),
+                Energy(out), reproducer[2].y, out[2].y);
 }
 
 }  // namespace BenchSolver

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace BenchSolver {
@@ -15,22 +13,6 @@ inline double Percentile(std::vector<double> values, double share) {
         std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())));
     std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
     return values[index];
-}
-
-// The soaks' seeds: BILLIARDS_SOAK_SEEDS (comma-separated), else three fixed ones.
-inline std::vector<std::uint64_t> SoakSeeds() {
-    std::vector<std::uint64_t> seeds;
-    if (const char* env = std::getenv("BILLIARDS_SOAK_SEEDS")) {
-        for (char* end = nullptr;; ++env) {
-            const unsigned long long seed = std::strtoull(env, &end, 10);
-            if (end == env) break;
-            seeds.push_back(seed);
-            env = end;
-            if (*env != ',') break;
-        }
-    }
-    if (seeds.empty()) seeds = {1001, 2002, 3003};
-    return seeds;
 }
 
 void ReportContactAccuracy();

@@ -1,9 +1,9 @@
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
 #include <random>
 
 #include "Report.h"
+#include "bench/SoakSettings.h"
 #include "physics/solver/ContactRoot.h"
 #include "physics/solver/MathUtil.h"
 #include "physics/solver/scenarios/Scenario.h"
@@ -83,12 +83,6 @@ Scenarios::Scenario RandomShot(std::mt19937_64& engine) {
     return s;
 }
 
-// Kinetic energy of a ball: translation and rotation.
-double Energy(const PhysicsBall& b) {
-    const double I = 0.4 * b.mass * b.radius * b.radius;
-    return 0.5 * b.mass * b.m_rvw[1].sqrMagnitude() + 0.5 * I * b.m_rvw[2].sqrMagnitude();
-}
-
 Counts Soak(std::uint64_t seed, int shots) {
     std::mt19937_64 engine(seed);
     Counts counts;
@@ -117,7 +111,7 @@ Counts Soak(std::uint64_t seed, int shots) {
             if (e.eventType == BallEventType::BALL_CUSHION) {
                 PhysicsBall before = last[e.agents[0]];
                 before.UpdatePosition(e.time, s.constants);
-                const double gain = Energy(s.balls[e.agents[0]]) / Energy(before) - 1.0;
+                const double gain = s.balls[e.agents[0]].KineticEnergy() / before.KineticEnergy() - 1.0;
                 counts.worstGain = std::max(counts.worstGain, gain);
                 if (gain > kEnergyRounding) ++counts.cushionGains;
             }
@@ -160,11 +154,10 @@ Counts Soak(std::uint64_t seed, int shots) {
 }  // namespace
 
 void ReportRobustness() {
-    const char* env = std::getenv("BILLIARDS_SOAK_SHOTS");
-    const int shots = env ? std::atoi(env) : 100000;
+    const int shots = static_cast<int>(BenchSoak::Shots(100000));
     std::printf("Robustness on the cushion box (random layouts, speeds up to 6, random spin; fixed steps of 0.02 s; "
                 "overlaps checked after every event):\n");
-    for (std::uint64_t seed : SoakSeeds()) {
+    for (std::uint64_t seed : BenchSoak::Seeds()) {
         const Counts c = Soak(seed, shots);
         std::printf("  seed %llu, %d shots: NaN %ld, overlap > %.0e after a resolution %ld (deepest %.2e), "
                     "off the cloth %ld (furthest %.2e), not at rest after 300 s %ld, steps cut short %ld, "

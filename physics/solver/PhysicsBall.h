@@ -37,6 +37,13 @@ struct PhysicsBall {
     bool IsNontranslating() const { return Billiard::IsNontranslating(m_state); }
     bool IsPocketed() const { return m_state == BallState::Pocketed; }
 
+    // Translation plus rotation (a solid ball: I = 0.4 m R^2), in double.
+    double KineticEnergy() const { return KineticEnergyOf(m_rvw, mass, radius); }
+    static double KineticEnergyOf(const StateVector& rvw, float m, float R) {
+        const double I = 0.4 * m * R * R;
+        return 0.5 * m * rvw[1].sqrMagnitude() + 0.5 * I * rvw[2].sqrMagnitude();
+    }
+
     // Friction of the current phase: sliding while Sliding, rolling otherwise.
     float mu(const PhysicsConstants& k) const { return m_state == BallState::Sliding ? k.u_s : k.u_r; }
     float u_sp(const PhysicsConstants& k) const { return radius * 4.0f / 9.0f * k.u_sp_coef; }

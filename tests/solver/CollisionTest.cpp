@@ -405,10 +405,7 @@ TEST(CushionResponse, HeadOnHitWithoutSpin) {
 // A cushion never adds kinetic energy (translation and rotation): rolling balls with side spin at
 // every speed and angle, among them the hit whose side spin the old sliding branch sped up.
 TEST(CushionResponse, NeverAddsEnergy) {
-    const auto energy = [](const StateVector& rvw) {
-        const double I = 0.4 * R * R;
-        return 0.5 * rvw[1].sqrMagnitude() + 0.5 * I * rvw[2].sqrMagnitude();
-    };
+    const auto energy = [](const StateVector& rvw) { return PhysicsBall::KineticEnergyOf(rvw, 1.0f, R); };
     const auto hit = [](const StateVector& rvw, Vector3 normal) {
         return PoolPhysics::ResolveBallCushionCollision(rvw, normal, R, 1.0f, 1.4f * R, 0.85f, 0.2f, 1.0f);
     };
