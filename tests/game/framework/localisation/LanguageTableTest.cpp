@@ -291,7 +291,10 @@ TEST_F(LanguageTableTest, EveryTextFitsItsBoxInEveryLanguage) {
         if (!rel.ends_with(".prefab.json") || rel.starts_with("UI/Root/")) continue;
         rel.resize(rel.size() - std::string(".prefab.json").size());
         GameObject* screen = check.Place(rel);
-        ASSERT_TRUE(screen) << rel;
+        if (!screen) {
+            ADD_FAILURE() << rel << " does not load";
+            continue;
+        }
         for (TextMultipleLanguages* multi : screen->GetComponentsInChildren<TextMultipleLanguages>(true)) {
             if (multi->key.empty()) continue;
             Text* text = multi->_text ? multi->_text.get() : multi->GetComponent<Text>();
