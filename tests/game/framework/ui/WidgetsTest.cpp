@@ -8,7 +8,10 @@
 #include "engine/ui/Text.h"
 #include "engine/query/PolygonCollider2D.h"
 #include "framework/sdk/HalverySDK.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/config/ConfigManager.h"
 #include "framework/ui/widgets/AnimationStateControl.h"
+#include "framework/ui/widgets/ClickPlayAudio.h"
 #include "framework/ui/widgets/ButtonSelectionGroup.h"
 #include "framework/ui/widgets/ElementScreenAdjuest.h"
 #include "framework/ui/widgets/ForwardPointerEvent.h"
@@ -112,6 +115,30 @@ TEST_F(WidgetsTest, ClickAnalyticsNeedsAName) {
         }
         Object::DestroyImmediate(box->gameObject());
     }
+}
+
+TEST_F(WidgetsTest, ClickSoundsAndAnimationSounds) {
+    ScratchDataFolder data;  // the player record's sound switch: on
+    const std::string clip = ConfigManager::Instance()->globalConfig()->soundSetting.buySuccessSound;
+    ASSERT_FALSE(clip.empty());
+    AudioManager* audio = AudioManager::Instance();
+    RectTransform* silent = Box("Silent", canvas, {100, 60}, {-200, 0});
+    silent->gameObject()->AddComponent<ClickPlayAudio>();
+    Tap(Centre(silent));
+    EXPECT_TRUE(audio->dics.empty()) << "no name, no sound";
+    RectTransform* box = Box("Buy", canvas, {100, 60}, {200, 0});
+    box->gameObject()->AddComponent<ClickPlayAudio>()->audioName = clip;
+    Tap(Centre(box));
+    EXPECT_TRUE(audio->dics.contains(clip));
+    EXPECT_TRUE(audio->soundAudioSource->isPlaying());
+    EXPECT_FALSE(audio->loopSoundAudioSource->isPlaying());
+
+    audio->dics.clear();
+    GameObject* animated = GameObject::Create("Animated");
+    animated->AddComponent<PlayAudioHandler>();
+    const std::string other = ConfigManager::Instance()->globalConfig()->soundSetting.boxOpen;
+    animated->SendMessage("PlaySound", MessageArg{other});  // as an animation event calls it
+    EXPECT_TRUE(audio->dics.contains(other));
 }
 
 TEST_F(WidgetsTest, ClickAnalyticsNameComesFromTheAsset) {
