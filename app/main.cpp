@@ -1,13 +1,15 @@
-// The game program: opens the window, runs the main loop, quits on window close.
-// --frames N runs N frames and exits (smoke tests and screenshots in CI).
-// --screenshot PATH writes the last of those frames (the first without --frames) as a PNG.
+// The game program: opens the window, runs the main loop, quits on window close. The command
+// line is described in app/Options.h.
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include "app/Options.h"
+#include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/log/Debug.h"
@@ -19,40 +21,29 @@
 #include "engine/time/EngineLoop.h"
 #include "setups/DemoScene.h"
 
-namespace {
-
-struct Options {
-    long frames = -1;  // -1: run until the window closes
-    std::string screenshot;
-};
-
-bool ParseOptions(int argc, char** argv, Options& out) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-            char* end = nullptr;
-            out.frames = std::strtol(argv[++i], &end, 10);
-            if (*end != '\0' || out.frames < 0) {
-                Debug::LogError(std::string("--frames needs a non-negative number, got ") + argv[i]);
-                return false;
-            }
-        } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
-            out.screenshot = argv[++i];
-        } else {
-            Debug::LogError(std::string("unknown option ") + argv[i]);
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     Options opts;
-    if (!ParseOptions(argc, argv, opts)) return 2;
+    std::string error;
+    if (!ParseOptions(argc, argv, opts, error)) {
+        std::fprintf(stderr, "%s: %s\n%s", argv[0], error.c_str(), Usage(argv[0]).c_str());
+        return 2;
+    }
+    if (opts.help) {
+        std::fputs(Usage(argv[0]).c_str(), stdout);
+        return 0;
+    }
+    if (!Resources::CheckRoot(error)) {
+        Debug::LogError("Cannot start: " + error);
+        return 1;
+    }
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Debug::LogError(std::string("SDL_Init failed: ") + SDL_GetError());
+        return 1;
+    }
+    if (!Display::HasScreen(error)) {
+        Debug::LogError("Cannot start: " + error);
+        SDL_Quit();
         return 1;
     }
     std::unique_ptr<Display> display = Display::OpenWindow("Billiards", 1280, 720);

@@ -41,28 +41,28 @@ bool IsDirectory(const std::string& path) {
     return !path.empty() && std::filesystem::is_directory(path, ec);
 }
 
-std::string ExecutableFolder() {
-    char* base = SDL_GetBasePath();
-    if (!base) return std::string();
-    std::string folder(base);
-    SDL_free(base);
+const std::string& ExecutableFolder() {
+    static const std::string folder = [] {
+        char* base = SDL_GetBasePath();
+        if (!base) return std::string();
+        std::string path(base);
+        SDL_free(base);
+        return path;
+    }();
     return folder;
+}
+
+// The default root and where it came from, for messages.
+std::pair<std::string, std::string_view> DefaultRoot() {
+    if (const char* env = std::getenv("BILLIARDS_RESOURCES"); env && *env) return {env, "BILLIARDS_RESOURCES"};
+    if (std::string beside = ExecutableFolder() + "resources"; IsDirectory(beside)) return {beside, "next to the program"};
+    return {BILLIARDS_RESOURCE_BUILD_DIR, "the build"};
 }
 
 std::string ChooseRoot() {
     State& s = S();
     if (!s.overrideRoot.empty()) return s.overrideRoot;
-    if (const char* env = std::getenv("BILLIARDS_RESOURCES"); env && *env) return env;
-    if (std::string beside = ExecutableFolder() + "resources"; IsDirectory(beside)) return beside;
-    return BILLIARDS_RESOURCE_BUILD_DIR;
-}
-
-bool StaysInsideRoot(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
-    for (const auto& part : std::filesystem::path(path)) {
-        if (part == "..") return false;
-    }
-    return true;
+    return DefaultRoot().first;
 }
 
 bool IsFile(const std::string& path) {
@@ -71,6 +71,32 @@ bool IsFile(const std::string& path) {
 }
 
 }  // namespace
+
+bool Resources::IsInsideRoot(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+    for (const auto& part : std::filesystem::path(path)) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+std::string Resources::DefaultRootPath() { return DefaultRoot().first; }
+
+bool Resources::CheckRoot(std::string& why) {
+    const std::string& root = rootPath();
+    const std::string_view origin = S().overrideRoot.empty() ? DefaultRoot().second : "SetRootPath";
+    const std::string named = "the resource folder \"" + root + "\" (from " + std::string(origin) + ")";
+    std::error_code ec;
+    if (!IsDirectory(root)) {
+        why = named + " does not exist";
+        return false;
+    }
+    if (std::filesystem::directory_iterator(root, ec) == std::filesystem::directory_iterator()) {
+        why = named + (ec ? " cannot be read: " + ec.message() : " is empty");
+        return false;
+    }
+    return true;
+}
 
 const std::string& Resources::rootPath() {
     State& s = S();
@@ -90,7 +116,7 @@ void Resources::SetRootPath(std::string path) {
 }
 
 std::string Resources::FindFile(std::string_view path, std::span<const std::string_view> extensions) {
-    if (!StaysInsideRoot(path)) {
+    if (!IsInsideRoot(path)) {
         Debug::LogError("Resource path \"" + std::string(path) + "\" is not inside the resource folder");
         return std::string();
     }

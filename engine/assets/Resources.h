@@ -22,13 +22,21 @@
 // missing in their own words); a malformed one logs one error line and yields null.
 //
 // The resource root, in order: SetRootPath (tests), the environment variable
-// BILLIARDS_RESOURCES, a "resources" folder next to the executable, and finally the folder
-// the build assembles (BILLIARDS_RESOURCE_BUILD_DIR). Read once, on first use.
+// BILLIARDS_RESOURCES (an empty value counts as unset), a "resources" folder next to the
+// executable, and finally the folder the build assembles (BILLIARDS_RESOURCE_BUILD_DIR). Read
+// once, on first use.
 class Resources {
 public:
     static const std::string& rootPath();
     // Empty restores the default order. Drops the cache: the same path may name another file.
     static void SetRootPath(std::string path);
+    // The root without SetRootPath's override.
+    static std::string DefaultRootPath();
+    // False with `why` when the root is missing or empty: a mistyped BILLIARDS_RESOURCES, or a
+    // build whose resources were never assembled. Programs check it before loading anything.
+    static bool CheckRoot(std::string& why);
+    // A resource path stays inside the root: relative, no "..", no backslash.
+    static bool IsInsideRoot(std::string_view path);
 
     // The file for a resource path with the first extension that exists, or empty. A path
     // that already ends in one of the extensions is taken as is. Paths leaving the root

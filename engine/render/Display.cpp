@@ -30,6 +30,16 @@ bool IsGlRenderer(SDL_Renderer* renderer) {
 
 }  // namespace
 
+bool Display::HasScreen(std::string& why) {
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string driver = current ? current : "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver != "offscreen" && driver != "dummy") || (asked && *asked)) return true;
+    why = "no display to show a window on (SDL found only its \"" + driver +
+          "\" driver); run it in a desktop session, or headless with SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy";
+    return false;
+}
+
 std::unique_ptr<Display> Display::OpenWindow(const char* title, int width, int height) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Debug::LogError(std::string("SDL video init failed: ") + SDL_GetError());

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/math/Vector2.h"
 #include "engine/render/Letterbox.h"
@@ -19,6 +20,10 @@ public:
     static std::unique_ptr<Display> OpenWindow(const char* title, int width, int height);
     // A software renderer drawing into a surface of the given size.
     static std::unique_ptr<Display> OpenOffscreen(int width = kDesignWidth, int height = kDesignHeight);
+    // After SDL's video start: false, with `why`, when SDL fell back to a driver without a
+    // screen (offscreen, dummy) that nobody asked for through SDL_VIDEODRIVER. A window opened
+    // there would run unseen.
+    static bool HasScreen(std::string& why);
 
     // The display frames are drawn to: the most recently opened one that is still open.
     static Display* current();

@@ -1,11 +1,8 @@
 #include "engine/ui/text/FontFace.h"
 
-#include <cstdlib>
 #include <filesystem>
 
-#ifndef BILLIARDS_FONT_DIR
-#define BILLIARDS_FONT_DIR "resources/Fonts"
-#endif
+#include "engine/assets/Resources.h"
 
 namespace {
 
@@ -22,8 +19,8 @@ FontFace InFolder(const char* file, int index = 0) {
 
 std::string FontFallbacks::Directory() {
     if (!Override().empty()) return Override();
-    if (const char* env = std::getenv("BILLIARDS_RESOURCES")) return std::string(env) + "/Fonts";
-    return BILLIARDS_FONT_DIR;
+    // The shipped fonts, also while a test points the resources at a folder of its own.
+    return Resources::DefaultRootPath() + "/Fonts";
 }
 
 void FontFallbacks::SetDirectory(std::string directory) { Override() = std::move(directory); }

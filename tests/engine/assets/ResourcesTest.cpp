@@ -17,6 +17,7 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/ui/text/FontFace.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchResourceFolder.h"
 
@@ -320,9 +321,15 @@ TEST(ResourceRootTest, OverrideThenEnvironmentThenBesideTheProgramThenTheBuildFo
     Resources::SetRootPath("");
     EXPECT_EQ(Resources::rootPath(), beside);
 
+    setenv("BILLIARDS_RESOURCES", "", 1);
+    Resources::SetRootPath("");
+    EXPECT_EQ(Resources::rootPath(), beside) << "an empty variable counts as unset";
+    EXPECT_EQ(FontFallbacks::Directory(), beside + "/Fonts");
+
     setenv("BILLIARDS_RESOURCES", env.c_str(), 1);
     Resources::SetRootPath("");
     EXPECT_EQ(Resources::rootPath(), env);
+    EXPECT_EQ(FontFallbacks::Directory(), env + "/Fonts") << "fonts come from the same folder";
 
     Resources::SetRootPath("/some/override/");
     EXPECT_EQ(Resources::rootPath(), "/some/override");
