@@ -137,8 +137,8 @@ void MakeBanners(GameObject* root) {
 
 // One prop button: the item's icon, its count on a badge, or a video badge when none is owned.
 template <class B>
-B* PropButton(GameObject* props, const char* name, float x, const char* icon) {
-    GameObject* go = Button(props, name, Tone::Blue, At::BottomLeft, Vector2(x, 0), Vector2(96, 100), nullptr, {});
+B* PropButton(GameObject* props, const char* name, float y, const char* icon) {
+    GameObject* go = Button(props, name, Tone::Blue, At::BottomLeft, Vector2(0, y), Vector2(96, 100), nullptr, {});
     auto* button = go->AddComponent<B>();
     OnClick(go, button, "OnClick");
     GameObject* art = Node(go, "Icon", At::Centre, Vector2(0, 4), Vector2(64, 64));
@@ -156,21 +156,22 @@ B* PropButton(GameObject* props, const char* name, float x, const char* icon) {
     return button;
 }
 
-GameObject* HiddenFinger(GameObject* over) {
-    GameObject* finger = Finger(over, At::Top, Vector2(24, 40));
+GameObject* HiddenFinger(GameObject* beside) {
+    GameObject* finger = Finger(beside, At::Right, Vector2(72, -10));
     finger->SetActive(false);
     return finger;
 }
 
-// The four prop buttons at the bottom left. The add-moves button's hearts land on the move counter.
+// The four prop buttons in a column at the bottom left, in the margin beside the table. The
+// add-moves button's hearts land on the move counter.
 void MakeProps(GameObject* root) {
     Transform* props = root->transform()->Find("Props");
     GameObject* holder = props->gameObject();
-    auto* extend = PropButton<Billiard::GameExtendLineButton>(holder, "ExtendLine", 0, "icon_extend_line");
+    auto* extend = PropButton<Billiard::GameExtendLineButton>(holder, "ExtendLine", 324, "icon_extend_line");
     extend->finger = HiddenFinger(extend->gameObject());
-    PropButton<Billiard::GamePutWhiteBallButton>(holder, "PutWhiteBall", 106, "icon_put_white_ball");
-    PropButton<Billiard::GameClearBallButton>(holder, "ClearBall", 212, "icon_clear_ball");
-    auto* steps = PropButton<Billiard::GameAddStepButton>(holder, "AddStep", 318, "icon_move_step");
+    PropButton<Billiard::GamePutWhiteBallButton>(holder, "PutWhiteBall", 216, "icon_put_white_ball");
+    PropButton<Billiard::GameClearBallButton>(holder, "ClearBall", 108, "icon_clear_ball");
+    auto* steps = PropButton<Billiard::GameAddStepButton>(holder, "AddStep", 0, "icon_move_step");
     steps->finger = HiddenFinger(steps->gameObject());
     GameObject* level = root->transform()->Find("Targets/LevelBox")->gameObject();
     GameObject* heart = Heart(level, "PropHeart", At::Bottom, Vector2(-58, 8), 64);
@@ -223,7 +224,7 @@ bool WriteGame(const std::string& out) {
     panel->heartImg = RT(heart);
     // The shot controls and prop buttons are placed under these.
     Node(root, "Controls", At::Fill);
-    Node(root, "Props", At::BottomLeft, Vector2(24, 24), Vector2(420, 110));
+    Node(root, "Props", At::BottomLeft, Vector2(24, 24), Vector2(110, 430));
     MakeProps(root);
     MakeHands(root);
     return Save(root, out, "GamePanel");
