@@ -208,8 +208,9 @@ TEST_F(BlockBallTest, BlackHoleBallTurnsIntoABlackHoleAfterItsThirdRoundSwallowi
         scene.AddBall(0, Vector3(-0.7f, 0, 0.3f));
         const Vector3 at(0.2f, 0, -0.1f);
         auto* hole = Spawn<BlockBall4>("BlockBall4", at);
-        Ball* neighbour = c.targetNeighbour ? scene.AddBall(1, at + Vector3(0.1f, 0, 0))
-                                            : Spawn<Ball>("BlockBall0", at + Vector3(0.1f, 0, 0));
+        // Resting against it, a few millimetres apart.
+        const Vector3 beside = at + Vector3(0.089f, 0, 0);
+        Ball* neighbour = c.targetNeighbour ? scene.AddBall(1, beside) : Spawn<Ball>("BlockBall0", beside);
         Ball* far = scene.AddBall(2, Vector3(-0.2f, 0, -0.35f));
         KeepLevelGoing();
     scene.Start();
