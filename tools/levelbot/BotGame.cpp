@@ -1,8 +1,10 @@
 #include "tools/levelbot/BotGame.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/assets/Prefab.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/Application.h"
@@ -13,6 +15,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/random/Random.h"
 #include "engine/time/EngineLoop.h"
+#include "balls/BlockBall6.h"
+#include "balls/SimpleBlockBalls.h"
 #include "balls/WhiteBall.h"
 #include "flow/levels/LevelConfigManager.h"
 #include "flow/scene/SceneObjectManager.h"
@@ -89,7 +93,15 @@ Position BotGame::Read() const {
     for (Ball* ball : registry->GetNormalBallInScene()) {
         if (!ball->inHole && !ball->waitRemove) p.targets.push_back({ball->gameObject()->name(), ball->position()});
     }
+    for (Ball* ball : registry->GetAllBlockBalls()) {
+        if (ball->inHole || ball->waitRemove) continue;
+        int seen = 0;
+        if (auto* hole = dynamic_cast<BlockBall4*>(ball)) seen = hole->roundsSeen();
+        if (auto* flyer = dynamic_cast<BlockBall6*>(ball)) seen = flyer->actionsSeen();
+        p.blockers.push_back({ball->gameObject()->name(), ball->position(), seen});
+    }
     for (Hole* hole : registry->GetOpenedHoles(HoleType::Normal)) p.pockets.push_back(hole->position());
+    for (Hole* hole : registry->GetOpenedHoles(HoleType::Black)) p.blackHoles.push_back(hole->position());
     return p;
 }
 
@@ -104,11 +116,14 @@ Outcome BotGame::Try(const Position& position, const Shot& shot, unsigned seed) 
     data.items.push_back({position.table, Vector3::zero, Vector3::zero});
     data.items.push_back({GlobalValue::WhiteBallName, position.cueBall, Vector3::zero});
     for (const Position::Target& t : position.targets) data.items.push_back({t.name, t.at, Vector3::zero});
+    for (const Position::Target& t : position.blockers) data.items.push_back({t.name, t.at, Vector3::zero});
     scene->Show3DScene();
     GlobalValue::OnGameStart();
     GlobalValue::InGameScene = true;
     LevelConfigManager::Instance()->CreateSceneItems(&data, nullptr);
     registry->Initialize();
+    CopyPockets(position);
+    CopyBlockBallAges(position);
     Frames(1);
     GameManager* game = GameManager::Instance();
     game->Initialize();
@@ -118,7 +133,44 @@ Outcome BotGame::Try(const Position& position, const Shot& shot, unsigned seed) 
     out.after = Read();
     out.potted = static_cast<int>(position.targets.size()) - static_cast<int>(out.after.targets.size());
     out.levelLost = GlobalValue::TargetBallDropInBlackHole;
+    out.steps = GlobalValue::MovedSteps();
     return out;
+}
+
+void BotGame::CopyBlockBallAges(const Position& position) {
+    // The copies start at their first round: what is left of the originals' lives is what they get.
+    for (const Ref<Ball>& ref : SceneObjectManager::Instance()->balls) {
+        Ball* ball = ref.get();
+        for (const Position::Target& t : position.blockers) {
+            if (!ball || ball->gameObject()->name() != t.name) continue;
+            // The copy's first round start counts as the round the original is on.
+            if (auto* hole = dynamic_cast<BlockBall4*>(ball)) hole->lifeStep -= std::max(0, t.roundsSeen - 1);
+            if (auto* flyer = dynamic_cast<BlockBall6*>(ball)) flyer->lifeRound -= t.roundsSeen;
+        }
+    }
+}
+
+void BotGame::CopyPockets(const Position& position) {
+    SceneObjectManager* registry = SceneObjectManager::Instance();
+    auto listed = [](const std::vector<Vector3>& spots, Vector3 p) {
+        for (const Vector3& s : spots)
+            if (SceneObject::Distance(s, p) < 1e-3f) return true;
+        return false;
+    };
+    // A pocket buried by a soil ball stays shut in the copy.
+    for (Hole* hole : registry->GetOpenedHoles(HoleType::Normal)) {
+        if (!listed(position.pockets, hole->position())) registry->CloseHoleBySoild(hole, nullptr);
+    }
+    if (position.blackHoles.empty()) return;
+    std::shared_ptr<GameObject> blackHole = Resources::Load<GameObject>(kBlackHolePrefab);
+    if (!blackHole) return;
+    for (const Vector3& at : position.blackHoles) {
+        GameObject* copy = GameObject::Instantiate(blackHole.get(), registry->LevelObjectRoot());
+        copy->transform()->SetPosition(at);
+        Hole* hole = copy->GetComponent<Hole>();
+        hole->SetPosition(at);
+        registry->AddHole(hole);
+    }
 }
 
 void BotGame::Play(const Shot& shot, bool* cueBallLost) {

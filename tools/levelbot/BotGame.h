@@ -31,8 +31,10 @@ public:
 
     // The table as it stands now.
     Position Read() const;
-    // A table set up like `position` (the table, the cue ball and the targets, nothing else)
-    // through the level loader, the shot played, and what it did.
+    // A table set up like `position` (the table, the cue ball, the targets, the block balls, the
+    // shut pockets and the black holes) through the level loader, the shot played, and what it
+    // did. A black-hole ball and a gold flyer keep what is left of their lives; the walkers' and
+    // flyers' draws are the copy's own.
     Outcome Try(const Position& position, const Shot& shot, unsigned seed);
     // Plays a shot on the table in play and waits until it has come to rest (or the level has
     // ended). The cue ball left the table when `cueBallLost` comes back true.
@@ -44,7 +46,13 @@ public:
     static constexpr float kFrame = 0.02f;
     static constexpr float kShotSeconds = 40.0f;
 
+    // What a black-hole ball turns into.
+    static constexpr const char* kBlackHolePrefab = "Particles/BlackHole";
+
 private:
+    static void CopyPockets(const Position& position);
+    static void CopyBlockBallAges(const Position& position);
+
     std::string dataFolder_;
     std::unique_ptr<Display> display_;
 };

@@ -35,7 +35,10 @@ Vector3 Turned(Vector3 d, float degrees) {
 // Better outcomes compare greater.
 float Value(const Outcome& o) {
     if (o.levelLost) return -1000.0f;
-    return 10.0f * static_cast<float>(o.potted) - (o.cueBallLost ? 25.0f : 0.0f) + Ease(o.after);
+    // A move is worth a little: between two shots alike, the one that costs fewer (a step ball
+    // touched costs one more).
+    return 10.0f * static_cast<float>(o.potted) - (o.cueBallLost ? 25.0f : 0.0f) - 2.0f * static_cast<float>(o.steps) +
+           Ease(o.after);
 }
 
 }  // namespace
@@ -53,13 +56,15 @@ std::vector<PotLine> PotLines(const Position& position) {
             if (aim.magnitude() < 1e-4f) continue;
             const float cut = std::acos(std::clamp(Vector3::Dot(aim.normalized(), toPocket.normalized()), -1.0f, 1.0f));
             if (cut > kMaxCut) continue;
+            auto inTheWay = [&](Vector3 other) {
+                return SegmentDistance(other, position.cueBall, ghost) < 2.0f * r ||
+                       SegmentDistance(other, target, pocket) < 2.0f * r;
+            };
             bool blocked = false;
             for (size_t j = 0; j < position.targets.size() && !blocked; ++j) {
-                if (j == i) continue;
-                const Vector3 other = position.targets[j].at;
-                blocked = SegmentDistance(other, position.cueBall, ghost) < 2.0f * r ||
-                          SegmentDistance(other, target, pocket) < 2.0f * r;
+                if (j != i) blocked = inTheWay(position.targets[j].at);
             }
+            for (size_t j = 0; j < position.blockers.size() && !blocked; ++j) blocked = inTheWay(position.blockers[j].at);
             if (blocked) continue;
             const float travel = aim.magnitude() + toPocket.magnitude();
             lines.push_back({static_cast<int>(i), pocket, aim.normalized(), cut / kMaxCut + 0.35f * travel});

@@ -24,15 +24,19 @@ struct Position {
     struct Target {
         std::string name;
         Vector3 at;
+        int roundsSeen = 0;  // a black-hole ball's round starts, a gold flyer's hops: how far on it is
     };
     std::vector<Target> targets;
+    std::vector<Target> blockers;  // the block balls in play, by their level item names
     std::vector<Vector3> pockets;  // the open normal pockets
+    std::vector<Vector3> blackHoles;
     float ballRadius = 0.043f;
 };
 
 // What a shot did, seen when the table came to rest again.
 struct Outcome {
     int potted = 0;         // target balls
+    int steps = 0;          // moves the shot cost
     bool cueBallLost = false;
     bool levelLost = false;
     Position after;
@@ -46,7 +50,8 @@ struct PotLine {
     float difficulty = 0;
 };
 
-// The straight pots of a position whose paths no other ball blocks, easiest first.
+// The straight pots of a position whose paths no other ball (block balls included) blocks,
+// easiest first.
 std::vector<PotLine> PotLines(const Position& position);
 // How good a position is to shoot from: 0 with nothing to pot, toward 1 for an easy pot.
 float Ease(const Position& position);

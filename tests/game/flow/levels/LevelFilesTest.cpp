@@ -71,6 +71,13 @@ protected:
             if (count > 1) problem("two items named " + name);
         }
         if (tables != 1) problem("needs exactly one table");
+        // The random draw makes every ball but the cue ball a numbered one: block balls included.
+        const LevelConfigsData* row = levels->GetLevelConfigsData(GlobalValue::CurLevelNumberID);
+        for (const auto& [name, count] : names) {
+            if (row && !row->randomballs.empty() && name.starts_with("BlockBall")) {
+                problem(name + " would be drawn as a target ball: the level has random balls");
+            }
+        }
         if (names["Ball0"] != 1) problem("needs exactly one cue ball");
         if (names["PoolCue"] != 1) problem("needs exactly one cue");
         for (const LevelEditorItemData& item : data.items) {
@@ -143,6 +150,11 @@ TEST_F(LevelFiles, TheValidatorCatchesBrokenLevels) {
         {"the cue is not at the cue ball", [](auto& items) { items[2].position.x += 0.1f; }},
         {"needs exactly one cue ball", [](auto& items) { items.erase(items.begin() + 1); }},
         {"two items named Ball3", [&at](auto& items) { items.push_back(at("Ball3", -0.6f, -0.3f)); }},
+        {"BlockBall0 would be drawn as a target ball",
+         [&at](auto& items) {
+             items.push_back(at("BlockBall0", -0.6f, -0.3f));
+             LevelConfigManager::Instance()->GetLevelConfigsData(1)->randomballs = "3,5";
+         }},
     };
     GlobalValue::SetCurLevelID("1");
     for (const Case& c : cases) {
@@ -151,6 +163,7 @@ TEST_F(LevelFiles, TheValidatorCatchesBrokenLevels) {
         data.items = good;
         c.breakIt(data.items);
         const std::vector<std::string> problems = Check("1", data);
+        LevelConfigManager::Instance()->GetLevelConfigsData(1)->randomballs.clear();
         if (*c.problem == '\0') {
             EXPECT_TRUE(problems.empty()) << problems.front();
             continue;
