@@ -41,10 +41,14 @@ public:
             (Uint32(b.a) << 24) | (Uint32(b.r) << 16) | (Uint32(b.g) << 8) | Uint32(b.b);
     }
     std::shared_ptr<Sprite> Finish(const char* name) {
-        auto sprite = Sprite::FromSurface(surface_);
-        surface_ = nullptr;
+        auto sprite = Sprite::FromSurface(Release());
         if (sprite) sprite->SetName(name);
         return sprite;
+    }
+    SDL_Surface* Release() {
+        SDL_Surface* s = surface_;
+        surface_ = nullptr;
+        return s;
     }
 
 private:
@@ -79,6 +83,20 @@ BallLook LookOf(int number) {
     if (number == 8) return {Color(0.06f, 0.06f, 0.07f), false};
     if (number <= 0 || number > 15) return {colours[0], false};
     return {colours[number > 8 ? number - 8 : number], number > 8};
+}
+
+// A texture painted again at the size it is shown at: `paint(w, h, scale)` paints the picture of
+// width x height pixels at `scale` times that size.
+template <class Paint>
+std::shared_ptr<Sprite> Painted(const char* name, int width, int height, Paint paint) {
+    auto sprite = Sprite::FromPainter([=](float scale) {
+        const int w = std::max(1, (int)std::lround(width * scale)), h = std::max(1, (int)std::lround(height * scale));
+        Canvas tex(w, h);
+        paint(tex, w, h, scale);
+        return tex.Release();
+    });
+    if (sprite) sprite->SetName(name);
+    return sprite;
 }
 
 }  // namespace
@@ -151,61 +169,62 @@ std::shared_ptr<Sprite> Ball(int number, TTF_Font* font) {
 }
 
 std::shared_ptr<Sprite> Cloth(int width, int height) {
-    Canvas tex(width, height);
-    const Color centre(0.12f, 0.50f, 0.30f), rim(0.05f, 0.30f, 0.18f);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const float nx = (x + 0.5f) / width * 2 - 1, ny = (y + 0.5f) / height * 2 - 1;
-            // A lamp over the middle of the table: light falls off towards the cushions.
-            const float falloff = Mathf::Clamp01(std::sqrt(nx * nx * 0.8f + ny * ny * 0.9f) / 1.3f);
-            Color c = Mix(centre, rim, falloff * falloff);
-            const float felt = (ValueNoise(x * 0.35f, y * 0.35f, 3) - 0.5f) * 0.05f + (Hash(x, y, 9) - 0.5f) * 0.03f;
-            c = Color(c.r + felt, c.g + felt * 1.4f, c.b + felt, 1);
-            tex.SetPixel(x, y, c);
+    return Painted("Cloth", width, height, [](Canvas& tex, int w, int h, float scale) {
+        const Color centre(0.12f, 0.50f, 0.30f), rim(0.05f, 0.30f, 0.18f);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const float nx = (x + 0.5f) / w * 2 - 1, ny = (y + 0.5f) / h * 2 - 1;
+                // A lamp over the middle of the table: light falls off towards the cushions.
+                const float falloff = Mathf::Clamp01(std::sqrt(nx * nx * 0.8f + ny * ny * 0.9f) / 1.3f);
+                Color c = Mix(centre, rim, falloff * falloff);
+                const float felt =
+                    (ValueNoise(x / scale * 0.35f, y / scale * 0.35f, 3) - 0.5f) * 0.05f + (Hash(x, y, 9) - 0.5f) * 0.03f;
+                c = Color(c.r + felt, c.g + felt * 1.4f, c.b + felt, 1);
+                tex.SetPixel(x, y, c);
+            }
         }
-    }
-    return tex.Finish("Cloth");
+    });
 }
 
 std::shared_ptr<Sprite> Wood(int width, int height, Color light, Color dark, bool grainAlongV) {
-    Canvas tex(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            // Grain runs along the board: rings bent by low-frequency noise.
-            const int along = grainAlongV ? y : x, across = grainAlongV ? x : y;
-            const float bend = ValueNoise(along * 0.02f, across * 0.08f, 5) * 6;
-            const float ring = 0.5f + 0.5f * std::sin((across * 0.45f + bend) * 2.2f);
-            const float fine = ValueNoise(along * 0.6f, across * 2.0f, 7);
-            tex.SetPixel(x, y, Mix(light, dark, Mathf::Clamp01(ring * 0.7f + fine * 0.3f)));
+    return Painted("Wood", width, height, [=](Canvas& tex, int w, int h, float scale) {
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                // Grain runs along the board: rings bent by low-frequency noise.
+                const float along = (grainAlongV ? y : x) / scale, across = (grainAlongV ? x : y) / scale;
+                const float bend = ValueNoise(along * 0.02f, across * 0.08f, 5) * 6;
+                const float ring = 0.5f + 0.5f * std::sin((across * 0.45f + bend) * 2.2f);
+                const float fine = ValueNoise(along * 0.6f, across * 2.0f, 7);
+                tex.SetPixel(x, y, Mix(light, dark, Mathf::Clamp01(ring * 0.7f + fine * 0.3f)));
+            }
         }
-    }
-    return tex.Finish("Wood");
+    });
 }
 
 std::shared_ptr<Sprite> SoftDisc(int size, Color color, float hardness) {
-    Canvas tex(size, size);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const float dx = (x + 0.5f) / size * 2 - 1, dy = (y + 0.5f) / size * 2 - 1;
-            const float r = std::sqrt(dx * dx + dy * dy);
-            const float a = Mathf::Clamp01((1 - r) / std::max(0.01f, 1 - hardness));
-            tex.SetPixel(x, y, Color(color.r, color.g, color.b, color.a * a * a * (3 - 2 * a)));
+    return Painted("SoftDisc", size, size, [=](Canvas& tex, int w, int h, float) {
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
+                const float r = std::sqrt(dx * dx + dy * dy);
+                const float a = Mathf::Clamp01((1 - r) / std::max(0.01f, 1 - hardness));
+                tex.SetPixel(x, y, Color(color.r, color.g, color.b, color.a * a * a * (3 - 2 * a)));
+            }
         }
-    }
-    return tex.Finish("SoftDisc");
+    });
 }
 
 std::shared_ptr<Sprite> Dash(int width, int height, Color color) {
-    Canvas tex(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const float along = (x + 0.5f) / width, across = std::fabs((y + 0.5f) / height * 2 - 1);
-            const float dash = Mathf::Clamp01((0.6f - std::fabs(along - 0.35f) * 2) * 12);
-            const float body = Mathf::Clamp01((1 - across) * 3);
-            tex.SetPixel(x, y, Color(color.r, color.g, color.b, color.a * dash * body));
+    return Painted("Dash", width, height, [=](Canvas& tex, int w, int h, float) {
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const float along = (x + 0.5f) / w, across = std::fabs((y + 0.5f) / h * 2 - 1);
+                const float dash = Mathf::Clamp01((0.6f - std::fabs(along - 0.35f) * 2) * 12);
+                const float body = Mathf::Clamp01((1 - across) * 3);
+                tex.SetPixel(x, y, Color(color.r, color.g, color.b, color.a * dash * body));
+            }
         }
-    }
-    return tex.Finish("Dash");
+    });
 }
 
 }  // namespace DemoTextures

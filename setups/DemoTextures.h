@@ -7,7 +7,8 @@
 typedef struct _TTF_Font TTF_Font;
 
 // Painted textures for the demo table. Balls use the sphere primitive's longitude/latitude layout:
-// their number discs sit on the equator at +Z and -Z of the model.
+// their number discs sit on the equator at +Z and -Z of the model. Sizes are in pixels at the
+// 1280 x 720 canvas; all but the balls are painted again at the size they are shown at.
 namespace DemoTextures {
 
 // The ball of that number in the usual set: 1-7 solids, 8 black, 9-15 the same colours striped,

@@ -1,5 +1,6 @@
-// One frame of the busy demo table drawn by the software renderer into a 1280 x 720 surface:
-// 16 lit, textured balls, the cue, two aiming ribbons and 30 sprites. Target: at most 8 ms.
+// One frame of the busy demo table drawn by the software renderer, with smooth edges, at the
+// output's own pixels: 16 lit, textured balls, the cue, two aiming ribbons and 30 sprites.
+// Targets: at most 8 ms at 1280 x 720, at most 14 ms at 1920 x 1080.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -11,7 +12,7 @@
 
 static void BM_BusyTableFrame(benchmark::State& state) {
     EngineLoop::Reset();
-    auto display = Display::OpenOffscreen(1280, 720);
+    auto display = Display::OpenOffscreen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (!display) {
         state.SkipWithError("no software renderer");
         return;
@@ -27,6 +28,6 @@ static void BM_BusyTableFrame(benchmark::State& state) {
     state.counters["triangles"] = stats.triangles;
     EngineLoop::Reset();
 }
-BENCHMARK(BM_BusyTableFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyTableFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,7 +15,7 @@ struct SDL_Surface;
 // answer questions without a renderer; the render layer makes its texture on first draw and
 // keeps it in `textureCache` (the regions of one atlas share their surface, so one texture
 // per surface serves them all). PNG files load as they are; SVG files are rasterised at their
-// own size.
+// own size, and again at the size they are shown at when drawn larger or smaller (SheetPainter).
 class Sprite : public Asset {
 public:
     static constexpr float kPixelsPerUnit = 100.0f;
@@ -34,6 +35,8 @@ public:
 
     // The whole of a surface (takes ownership). Null for a null surface.
     static std::shared_ptr<Sprite> FromSurface(SDL_Surface* surface);
+    // A sheet our code paints: `paint(1)` now, and `paint(scale)` when it is shown at another size.
+    static std::shared_ptr<Sprite> FromPainter(std::function<SDL_Surface*(float scale)> paint);
 
     static std::span<const std::string_view> Extensions();
     static std::shared_ptr<Sprite> LoadFile(const std::string& file, std::string& error);

@@ -97,10 +97,6 @@ std::unique_ptr<Display> Display::OpenOffscreen(int width, int height) {
 }
 
 bool Display::Setup() {
-    if (SDL_RenderSetLogicalSize(renderer_, kDesignWidth, kDesignHeight) != 0) {
-        Debug::LogError(std::string("SDL_RenderSetLogicalSize failed: ") + SDL_GetError());
-        return false;
-    }
     previous_ = g_current;
     g_current = this;
     return true;
@@ -128,22 +124,32 @@ Letterbox Display::letterbox() const {
     return Letterbox::Fit(kDesignWidth, kDesignHeight, w, h);
 }
 
+float Display::CurrentDeviceScale() { return g_current ? g_current->deviceScale() : 1.0f; }
+
 Vector2 Display::WindowToCanvas(Vector2 windowPoint) const {
-    Vector2 output = windowPoint;
+    int ww = 0, wh = 0, ow = kDesignWidth, oh = kDesignHeight;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     if (window_) {
-        // High-DPI windows report the mouse in window points, the renderer works in pixels.
-        int ww = 1, wh = 1, ow = 1, oh = 1;
         SDL_GetWindowSize(window_, &ww, &wh);
-        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-        if (ww > 0 && wh > 0) output = Vector2(windowPoint.x * ow / ww, windowPoint.y * oh / wh);
+    } else {
+        ww = ow;
+        wh = oh;
     }
-    return letterbox().OutputToCanvas(output);
+    return Letterbox::Fit(kDesignWidth, kDesignHeight, ow, oh).WindowToCanvas(windowPoint, ww, wh);
 }
 
 void Display::BeginFrame() {
+    // The whole output first, bars included.
+    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    // Then the canvas: its place on the output, and canvas pixels scaled to device pixels.
+    const Letterbox box = letterbox();
+    const SDL_Rect viewport{box.viewportX, box.viewportY, box.viewportWidth, box.viewportHeight};
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_RenderSetScale(renderer_, box.scale, box.scale);
 }
 
 void Display::EndFrame() {

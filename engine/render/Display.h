@@ -8,8 +8,10 @@
 #include "engine/render/Letterbox.h"
 
 // The drawing surface: a window with its renderer, or an offscreen software renderer into memory
-// (headless tests and benchmarks). Everything is drawn in design-canvas pixels; SDL's logical
-// size scales the canvas into the output and letterboxes it.
+// (headless tests and benchmarks). The 1280 x 720 design canvas is letterboxed into the output
+// and drawn at the output's own pixel size (high-DPI windows included): each frame the renderer's
+// viewport is the canvas's place on the output and its scale the device pixels per canvas pixel
+// (see DeviceSpace), so nothing is a stretched picture of a smaller canvas.
 class Display {
 public:
     static constexpr int kDesignWidth = 1280;
@@ -41,10 +43,14 @@ public:
 
     // The canvas placement in the output as it is now (follows window resizes).
     Letterbox letterbox() const;
+    // Device pixels per canvas pixel, now.
+    float deviceScale() const { return letterbox().scale; }
+    // That of the current display; 1 without one (textures and glyphs are then made at canvas size).
+    static float CurrentDeviceScale();
     // A point in window coordinates (SDL mouse positions) as a canvas point, bottom-left origin.
     Vector2 WindowToCanvas(Vector2 windowPoint) const;
 
-    // Clears the whole output, bars included, ready for the cameras of a new frame.
+    // Clears the whole output, bars included, and places the canvas for the cameras of a new frame.
     void BeginFrame();
     // Writes any requested screenshot, then shows the frame.
     void EndFrame();

@@ -17,7 +17,7 @@ constexpr double kSnap = 16.0;
 // Outline corners this close to a straight line through their neighbours are dropped.
 constexpr float kStraight = 0.25f;
 // Short enough that no piece's bounding box is large, long enough to keep the count down.
-constexpr float kMaxPiece = 16.0f;
+constexpr float kMaxPiece = 32.0f;
 // Texture or vertex alpha below this along an edge: already clear, no strip needed.
 constexpr float kClear = 8.0f / 255.0f;
 constexpr uint32_t kNone = 0xffffffffu;
@@ -216,10 +216,9 @@ void EdgeFringe::AddSide(const std::vector<TileVertex>& verts, uint32_t p, uint3
     }
 }
 
-void EdgeFringe::Append(const std::vector<TileVertex>& tris, std::vector<TileVertex>& out, float width, float inset,
-                        const Sprite* texture) {
+void EdgeFringe::Append(const std::vector<TileVertex>& tris, std::vector<TileVertex>& out, const Style& style) {
     const size_t count = tris.size() / 3 * 3;
-    if (count == 0 || !(width > 0)) return;
+    if (count == 0 || !(style.width > 0)) return;
     byPosition_.resize(count);
     for (size_t i = 0; i < count; ++i)
         byPosition_[i] = {GridKey(tris[i].position.x, tris[i].position.y, 1.0 / kSnap), static_cast<uint32_t>(i)};
@@ -247,12 +246,12 @@ void EdgeFringe::Append(const std::vector<TileVertex>& tris, std::vector<TileVer
         }
         i = j;
     }
-    EmitRuns(tris, out, width, inset, texture);
+    EmitRuns(tris, out, style);
 }
 
 void EdgeFringe::AppendMesh(const Mesh& mesh, const std::vector<TileVertex>& vertices, const std::vector<int>& drawn,
-                            std::vector<TileVertex>& out, float width, float inset, const Sprite* texture) {
-    if (drawn.empty() || !(width > 0)) return;
+                            std::vector<TileVertex>& out, const Style& style) {
+    if (drawn.empty() || !(style.width > 0)) return;
     const Topology& topo = TopologyOf(mesh);
     ids_ = topo.points;
     drawn_.assign(mesh.triangles.size() / 3, 0);
@@ -272,7 +271,7 @@ void EdgeFringe::AppendMesh(const Mesh& mesh, const std::vector<TileVertex>& ver
         const uint32_t t = first ? e.tri0 : e.tri1, s = first ? e.side0 : e.side1;
         AddSide(vertices, tri[t + s], tri[t + (s + 1) % 3], tri[t + (s + 2) % 3]);
     }
-    EmitRuns(vertices, out, width, inset, texture);
+    EmitRuns(vertices, out, style);
 }
 
 // Chains the outline edges into runs through points where exactly two edges meet; a run ends
@@ -329,16 +328,24 @@ void EdgeFringe::WalkRuns() {
     runs_.push_back(corners_.size());
 }
 
-void EdgeFringe::EmitRuns(const std::vector<TileVertex>& verts, std::vector<TileVertex>& out, float width, float inset,
-                          const Sprite* texture) {
+void EdgeFringe::EmitRuns(const std::vector<TileVertex>& verts, std::vector<TileVertex>& out, const Style& style) {
     if (sides_.empty()) return;
     WalkRuns();
-    for (size_t r = 0; r + 1 < runs_.size(); ++r)
-        EmitRun(verts, runs_[r], runs_[r + 1], closed_[r] != 0, out, width, inset, texture);
+    for (size_t r = 0; r + 1 < runs_.size(); ++r) EmitRun(verts, runs_[r], runs_[r + 1], closed_[r] != 0, out, style);
 }
 
 void EdgeFringe::EmitRun(const std::vector<TileVertex>& verts, size_t begin, size_t end, bool closed,
-                         std::vector<TileVertex>& out, float width, float inset, const Sprite* texture) {
+                         std::vector<TileVertex>& out, const Style& style) {
+    const float width = style.width;
+    const Sprite* texture = style.texture;
+    const bool bounded = style.right > style.left && style.bottom > style.top;
+    // Whether a stretch from p to q, with its strip, lies wholly outside the drawn area.
+    auto outside = [&](Vector2 p, Vector2 q) {
+        if (!bounded) return false;
+        const float m = 2 * width;
+        return std::max(p.x, q.x) < style.left - m || std::min(p.x, q.x) > style.right + m ||
+               std::max(p.y, q.y) < style.top - m || std::min(p.y, q.y) > style.bottom + m;
+    };
     auto pos = [&](size_t c) { return verts[corners_[c].leaving].position; };
     // Keep the corners where the outline bends by a quarter pixel or more.
     kept_.clear();
@@ -371,11 +378,11 @@ void EdgeFringe::EmitRun(const std::vector<TileVertex>& verts, size_t begin, siz
         if (last) return normalOf(n - 2);
         return Mitre(normalOf(i - 1), normalOf(i));
     };
-    // Vertex `v` of outline edge `side`, moved inwards by the inset.
-    auto inner = [&](uint32_t v, uint32_t side, Vector2 mitre) {
-        if (inset <= 0) return verts[v];
+    // Vertex `v` of outline edge `side`, moved inwards by `depth` (its colour and texture as the
+    // shape has them there).
+    auto inward = [&](uint32_t v, uint32_t side, Vector2 mitre, float depth) {
         const Side& s = sides_[side];
-        return Inside(verts[v], verts[v == s.p ? s.q : s.p], verts[s.third], verts[v].position - mitre * inset);
+        return Inside(verts[v], verts[v == s.p ? s.q : s.p], verts[s.third], verts[v].position - mitre * depth);
     };
 
     for (size_t i = 0; i + 1 < n; ++i) {
@@ -384,22 +391,33 @@ void EdgeFringe::EmitRun(const std::vector<TileVertex>& verts, size_t begin, siz
         const uint32_t va = corners_[c0].leaving, vb = corners_[c1].arriving;
         const TileVertex& a = verts[va];
         const TileVertex& b = verts[vb];
+        if (outside(a.position, b.position)) continue;
         if (AlphaAt(a, texture) < kClear && AlphaAt(b, texture) < kClear && AlphaAt(Lerp(a, b, 0.5f), texture) < kClear)
             continue;
         const Vector2 m0 = mitreAt(i), m1 = mitreAt(i + 1);
-        const TileVertex in0 = inner(va, corners_[c0].side, m0), in1 = inner(vb, corners_[c1 - 1].side, m1);
-        const Vector2 out0 = a.position + m0 * (width - inset), out1 = b.position + m1 * (width - inset);
+        const Vector2 out0 = a.position + m0 * width, out1 = b.position + m1 * width;
         const float length = (b.position - a.position).magnitude();
-        const int pieces = inset > 0 ? std::max(1, static_cast<int>(std::ceil(length / kMaxPiece))) : 1;
-        TileVertex i0 = in0;
+        const int pieces = std::max(1, static_cast<int>(std::ceil(length / kMaxPiece)));
+        // An uncut stretch shares the shape's own edge exactly. The corners of a cut one, which SDL
+        // rounds to half pixels, wander off the shape's straight edge: a guard band reaching under
+        // the shape closes the gaps.
+        const bool guarded = pieces > 1 && style.guard > 0;
+        const TileVertex g0 = guarded ? inward(va, corners_[c0].side, m0, style.guard) : a;
+        const TileVertex g1 = guarded ? inward(vb, corners_[c1 - 1].side, m1, style.guard) : b;
+        TileVertex e0 = a, h0 = g0;
         Vector2 o0 = out0;
         for (int k = 1; k <= pieces; ++k) {
             const float t = static_cast<float>(k) / static_cast<float>(pieces);
-            const TileVertex i1 = k == pieces ? in1 : Lerp(in0, in1, t);
+            const TileVertex e1 = k == pieces ? b : Lerp(a, b, t);
+            const TileVertex h1 = k == pieces ? g1 : Lerp(g0, g1, t);
             const Vector2 o1 = k == pieces ? out1 : Vector2::LerpUnclamped(out0, out1, t);
-            const TileVertex f0 = Faded(i0, o0), f1 = Faded(i1, o1);
-            out.insert(out.end(), {i0, i1, f1, i0, f1, f0});
-            i0 = i1;
+            if (!outside(e0.position, o1)) {
+                const TileVertex f0 = Faded(e0, o0), f1 = Faded(e1, o1);
+                out.insert(out.end(), {e0, e1, f1, e0, f1, f0});
+                if (guarded) out.insert(out.end(), {h0, h1, e1, h0, e1, e0});
+            }
+            e0 = e1;
+            h0 = h1;
             o0 = o1;
         }
     }

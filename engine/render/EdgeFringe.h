@@ -19,22 +19,29 @@ class Sprite;
 // outline edges that bend by less than a quarter pixel are drawn as one, and stretches where the
 // texture is already clear get no strip.
 //
-// The strip is `width` pixels wide and starts `inset` pixels inside the outline. SDL snaps
-// vertices to half pixels, so the corners of a strip cut into pieces wander off the outline: only
-// a strip that overlaps the shape (inset) leaves no pinholes along it, and it is cut into short
-// pieces. A strip without inset keeps exactly the outline's own edges, for translucent shapes that
-// must not be blended twice; it is not cut. `texture`, when given, is what the shape is textured
-// with (coordinates inside the sprite, repeating).
+// The strip runs from the outline, in the shape's colour, to `width` pixels outside it, clear: the
+// shape ends in a ramp of coverage, as if its edge pixels were sampled many times (its outline is
+// a pixel fatter, a look that suits rims and lines). Strips along long edges are cut into pieces
+// whose corners SDL rounds to half pixels; there a guard band reaching `guard` pixels under the
+// shape closes the pinholes the rounding leaves (opaque shapes only: a translucent one would be
+// blended twice there). `texture`, when given, is what the shape is textured with (coordinates
+// inside the sprite, repeating).
 class EdgeFringe {
 public:
+    struct Style {
+        float width = 1.5f;  // from the outline outwards
+        float guard = 0.0f;  // depth of the guard band under the shape, where a strip is cut (0: none)
+        const Sprite* texture = nullptr;
+        // Device pixels that are drawn; stretches of outline outside get no strip. Empty: all.
+        float left = 0, top = 0, right = 0, bottom = 0;
+    };
+
     // The fringe of loose triangles (three vertices each), appended to `out` as triangles.
-    void Append(const std::vector<TileVertex>& tris, std::vector<TileVertex>& out, float width, float inset,
-                const Sprite* texture = nullptr);
+    void Append(const std::vector<TileVertex>& tris, std::vector<TileVertex>& out, const Style& style);
     // The fringe of the triangles `drawn` (offsets into mesh.triangles) of a mesh whose vertices
     // are drawn at `vertices`. Which mesh edges meet is worked out once per mesh shape.
     void AppendMesh(const Mesh& mesh, const std::vector<TileVertex>& vertices, const std::vector<int>& drawn,
-                    std::vector<TileVertex>& out, float width, float inset, const Sprite* texture = nullptr);
-
+                    std::vector<TileVertex>& out, const Style& style);
 private:
     struct Side {
         uint32_t p, q, third;  // an outline edge from vertex p to q, and the vertex inside
@@ -50,10 +57,9 @@ private:
     void Begin(size_t points);
     void AddSide(const std::vector<TileVertex>& verts, uint32_t p, uint32_t q, uint32_t third);
     void WalkRuns();
-    void EmitRuns(const std::vector<TileVertex>& verts, std::vector<TileVertex>& out, float width, float inset,
-                  const Sprite* texture);
+    void EmitRuns(const std::vector<TileVertex>& verts, std::vector<TileVertex>& out, const Style& style);
     void EmitRun(const std::vector<TileVertex>& verts, size_t begin, size_t end, bool closed,
-                 std::vector<TileVertex>& out, float width, float inset, const Sprite* texture);
+                 std::vector<TileVertex>& out, const Style& style);
 
     std::vector<uint32_t> ids_;    // per vertex: its point (vertices at one position share one)
     std::vector<int32_t> ends_;    // per point: the two outline edges there (-1 none, -2 more)

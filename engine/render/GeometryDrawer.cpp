@@ -16,20 +16,53 @@ SDL_Color ToSdl(Color c) { return SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b
 // Vertices whose highlight is below this add nothing visible and are not drawn a second time.
 constexpr float kVisibleSpecular = 3.0f / 255.0f;
 
+// How large a texture shows on a set of faces: device pixels per texture pixel, weighted by how
+// much of the screen each face covers (so steep faces at a sphere's rim do not pull it down).
+class ShownScale {
+public:
+    void Add(const TileVertex& a, const TileVertex& b, const TileVertex& c) {
+        const float screen = std::fabs(Cross(b.position - a.position, c.position - a.position));
+        const float texels = std::fabs(Cross(b.uv - a.uv, c.uv - a.uv));
+        if (!(screen > 0) || !(texels > 0) || !std::isfinite(screen) || !std::isfinite(texels)) return;
+        weighted_ += screen * std::sqrt(screen / texels);
+        total_ += screen;
+    }
+    // For a sprite's texture coordinates (0..1 across the sprite).
+    float Of(const Sprite& sprite) const {
+        const float texelArea = sprite.rect().width * sprite.rect().height;
+        if (!(total_ > 0) || !(texelArea > 0)) return 1.0f;
+        return static_cast<float>(weighted_ / total_) / std::sqrt(texelArea);
+    }
+
+private:
+    static float Cross(Vector2 p, Vector2 q) { return p.x * q.y - p.y * q.x; }
+    double weighted_ = 0, total_ = 0;
+};
+
 }  // namespace
 
-GeometryDrawer::GeometryDrawer(SDL_Renderer* renderer, const CameraView& view, float canvasHeight, Color ambient,
-                               bool smoothEdges)
-    : renderer_(renderer), view_(view), canvasHeight_(canvasHeight), ambient_(ambient), smoothEdges_(smoothEdges) {}
+GeometryDrawer::GeometryDrawer(SDL_Renderer* renderer, const CameraView& view, float canvasHeight, float deviceScale,
+                               Color ambient, bool smoothEdges)
+    : renderer_(renderer),
+      view_(view),
+      canvasHeight_(canvasHeight),
+      scale_(deviceScale),
+      ambient_(ambient),
+      smoothEdges_(smoothEdges) {}
+
+Vector2 GeometryDrawer::ToDevice(Vector3 screen) const {
+    return Vector2(screen.x * scale_, (canvasHeight_ - screen.y) * scale_);
+}
 
 bool GeometryDrawer::OutsideView(const TileVertex& a, const TileVertex& b, const TileVertex& c) const {
     const Rect& r = view_.pixelRect;
-    const float top = canvasHeight_ - (r.y + r.height), bottom = canvasHeight_ - r.y;
+    const float left = r.x * scale_, right = (r.x + r.width) * scale_;
+    const float top = (canvasHeight_ - (r.y + r.height)) * scale_, bottom = (canvasHeight_ - r.y) * scale_;
     const float minX = std::min({a.position.x, b.position.x, c.position.x});
     const float maxX = std::max({a.position.x, b.position.x, c.position.x});
     const float minY = std::min({a.position.y, b.position.y, c.position.y});
     const float maxY = std::max({a.position.y, b.position.y, c.position.y});
-    if (maxX < r.x || minX > r.x + r.width || maxY < top || minY > bottom) return true;
+    if (maxX < left || minX > right || maxY < top || minY > bottom) return true;
     const float near = view_.nearClipPlane, far = view_.farClipPlane;
     return a.depth < near || b.depth < near || c.depth < near || a.depth > far || b.depth > far || c.depth > far;
 }
@@ -42,8 +75,6 @@ void GeometryDrawer::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, c
     const float alpha = surface.alpha;
     if (alpha <= 0) return;
     const Sprite* texture = mesh.uv.empty() ? nullptr : surface.texture;
-    SDL_Texture* sdlTexture = texture ? TextureCache::Get(renderer_, *texture) : nullptr;
-    if (!sdlTexture) texture = nullptr;
     const Vector2 tileScale = surface.scale, tileOffset = surface.offset;
     const Color specColor = surface.specColor;
     const float shininess = surface.shininess;
@@ -62,7 +93,7 @@ void GeometryDrawer::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, c
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         TileVertex& v = vertices_[i];
         const Vector3 screen = view_.WorldToScreenPoint(localToWorld.MultiplyPoint3x4(mesh.vertices[i]));
-        v.position = Vector2(screen.x, canvasHeight_ - screen.y);
+        v.position = ToDevice(screen);
         v.depth = screen.z;
         if (!mesh.uv.empty()) {
             const Vector2 uv = mesh.uv[i];
@@ -111,6 +142,14 @@ void GeometryDrawer::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, c
         if (OutsideView(a, b, c)) continue;
         order_.emplace_back(a.depth + b.depth + c.depth, (int)t);
     }
+    // The texture at the size the drawn faces show it.
+    ShownScale shown;
+    if (texture)
+        for (const auto& [depth, t] : order_)
+            shown.Add(vertices_[mesh.triangles[t]], vertices_[mesh.triangles[t + 1]], vertices_[mesh.triangles[t + 2]]);
+    SDL_Texture* sdlTexture = texture ? TextureCache::Get(renderer_, *texture, shown.Of(*texture)) : nullptr;
+    if (!sdlTexture) texture = nullptr;
+
     // Flat faces seen square-on (the cloth, the tops of rails, quads lying on the table) go as
     // rectangle copies. Only for small meshes whose every visible triangle pairs into such a face:
     // their faces do not overlap, so the order does not matter.
@@ -142,6 +181,16 @@ void GeometryDrawer::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, c
     }
     std::stable_sort(order_.begin(), order_.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
 
+    if (smoothEdges_) {
+        drawn_.clear();
+        bool opaque = true;
+        for (const auto& [depth, t] : order_) {
+            drawn_.push_back(t);
+            for (int k = 0; k < 3; ++k) opaque = opaque && vertices_[mesh.triangles[t + k]].color.a >= 1.0f;
+        }
+        fringe_.clear();
+        edges_.AppendMesh(mesh, vertices_, drawn_, fringe_, FringeStyle(opaque, texture));
+    }
     visible_.clear();
     for (const auto& [depth, t] : order_) {
         visible_.push_back(vertices_[mesh.triangles[t]]);
@@ -162,7 +211,7 @@ void GeometryDrawer::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, c
         }
         Submit(sorted_, nullptr, nullptr, true);
     }
-    DrawFringe(&mesh, sdlTexture, texture);
+    SubmitFringe(sdlTexture, texture);
 }
 
 void GeometryDrawer::ToTiles(const std::vector<TileVertex>& tris, bool textured, std::vector<TileVertex>& out) const {
@@ -175,21 +224,22 @@ void GeometryDrawer::ToTiles(const std::vector<TileVertex>& tris, bool textured,
 }
 
 
-void GeometryDrawer::DrawFringe(const Mesh* mesh, SDL_Texture* texture, const Sprite* sprite) {
-    if (!smoothEdges_ || visible_.empty()) return;
-    // An opaque shape's strip overlaps it by a pixel, which hides SDL's rounding of thin triangles;
-    // a translucent one must not be blended twice, so its strip starts at the outline.
-    bool opaque = true;
-    for (size_t i = 0; opaque && i < visible_.size(); ++i) opaque = visible_[i].color.a >= 1.0f;
-    const float width = opaque ? 2.5f : 2.0f, inset = opaque ? 1.0f : 0.0f;
-    fringe_.clear();
-    if (mesh) {
-        drawn_.clear();
-        for (const auto& [depth, t] : order_) drawn_.push_back(t);
-        edges_.AppendMesh(*mesh, vertices_, drawn_, fringe_, width, inset, sprite);
-    } else {
-        edges_.Append(visible_, fringe_, width, inset, sprite);
-    }
+EdgeFringe::Style GeometryDrawer::FringeStyle(bool opaque, const Sprite* texture) const {
+    EdgeFringe::Style style;
+    // One and a half pixels: SDL's rasteriser loses about half a pixel at a thin strip's far side.
+    style.width = 1.5f;
+    style.guard = opaque ? 1.0f : 0.0f;
+    style.texture = texture;
+    const Rect& r = view_.pixelRect;
+    style.left = r.x * scale_;
+    style.right = (r.x + r.width) * scale_;
+    style.top = (canvasHeight_ - (r.y + r.height)) * scale_;
+    style.bottom = (canvasHeight_ - r.y) * scale_;
+    return style;
+}
+
+void GeometryDrawer::SubmitFringe(SDL_Texture* texture, const Sprite* sprite) {
+    if (!smoothEdges_ || fringe_.empty()) return;
     ToTiles(fringe_, texture != nullptr, triangles_);
     Submit(triangles_, texture, sprite, false);
 }
@@ -244,17 +294,18 @@ bool GeometryDrawer::TryDrawRect(const TileVertex* const q[4], SDL_Texture* text
                   bottomRight->position.y - topLeft->position.y};
     const Color c = q[0]->color;
     if (texture) {
-        float u0 = 0, v0 = 0, du = 1, dv = 1, w = 1, h = 1;
+        // The sprite's window on its sheet, as fractions: the texture may be the sheet at another size.
+        float u0 = 0, v0 = 0, du = 1, dv = 1;
+        if (sprite && sprite->surface()) {
+            const float sw = (float)sprite->surface()->w, sh = (float)sprite->surface()->h;
+            u0 = sprite->rect().x / sw;
+            v0 = sprite->rect().y / sh;
+            du = sprite->rect().width / sw;
+            dv = sprite->rect().height / sh;
+        }
         int tw = 1, th = 1;
         SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-        w = (float)tw;
-        h = (float)th;
-        if (sprite && sprite->surface()) {
-            u0 = sprite->rect().x / w;
-            v0 = sprite->rect().y / h;
-            du = sprite->rect().width / w;
-            dv = sprite->rect().height / h;
-        }
+        const float w = (float)tw, h = (float)th;
         // Sheet coordinates of the rectangle's left/right and top/bottom edges (SDL's v runs down).
         const float uL = u0 + topLeft->uv.x * du, uR = u0 + bottomRight->uv.x * du;
         const float vT = v0 + (1 - topLeft->uv.y) * dv, vB = v0 + (1 - bottomRight->uv.y) * dv;
@@ -296,16 +347,19 @@ bool GeometryDrawer::TryDrawRect(const TileVertex* const q[4], SDL_Texture* text
 
 void GeometryDrawer::DrawQuad(const Vector3 corners[4], const Vector2 uvs[4], Color color, const Sprite* sprite) {
     if (color.a <= 0) return;
-    SDL_Texture* sdlTexture = sprite ? TextureCache::Get(renderer_, *sprite) : nullptr;
-    if (!sdlTexture) sprite = nullptr;
     TileVertex v[4];
     for (int i = 0; i < 4; ++i) {
         const Vector3 screen = view_.WorldToScreenPoint(corners[i]);
-        v[i].position = Vector2(screen.x, canvasHeight_ - screen.y);
+        v[i].position = ToDevice(screen);
         v[i].depth = screen.z;
         v[i].uv = uvs[i];
         v[i].color = color;
     }
+    ShownScale shown;
+    shown.Add(v[0], v[1], v[2]);
+    shown.Add(v[0], v[2], v[3]);
+    SDL_Texture* sdlTexture = sprite ? TextureCache::Get(renderer_, *sprite, shown.Of(*sprite)) : nullptr;
+    if (!sdlTexture) sprite = nullptr;
     for (const TileVertex& c : v)
         if (!std::isfinite(c.position.x) || !std::isfinite(c.position.y)) return;
     const TileVertex* quad[4] = {&v[0], &v[1], &v[2], &v[3]};
@@ -316,9 +370,14 @@ void GeometryDrawer::DrawQuad(const Vector3 corners[4], const Vector2 uvs[4], Co
         const TileVertex &a = v[order[k]], &b = v[order[k + 1]], &c = v[order[k + 2]];
         if (!OutsideView(a, b, c)) visible_.insert(visible_.end(), {a, b, c});
     }
+    if (smoothEdges_) {
+        const bool opaque = color.a >= 1.0f;
+        fringe_.clear();
+        edges_.Append(visible_, fringe_, FringeStyle(opaque, sprite));
+    }
     ToTiles(visible_, sdlTexture != nullptr, triangles_);
     Submit(triangles_, sdlTexture, sprite, false);
-    DrawFringe(nullptr, sdlTexture, sprite);
+    SubmitFringe(sdlTexture, sprite);
 }
 
 void GeometryDrawer::Submit(const std::vector<TileVertex>& tris, SDL_Texture* texture, const Sprite* sprite,

@@ -13,11 +13,12 @@
 
 // Turns meshes and quads into SDL_RenderGeometry calls for one camera: CPU transform, per-vertex
 // lighting, back-face culling, far-to-near triangle order inside a mesh (no depth buffer), and
-// texture tiling. Canvas pixels in, SDL's logical size does the letterboxing. With `smoothEdges`
-// the outlines of meshes and turned quads get a soft fringe (for renderers that do not multisample).
+// texture tiling. Cameras map the world to canvas pixels; the drawer draws at device pixels
+// (`deviceScale` per canvas pixel) into a renderer in DeviceSpace. With `smoothEdges` the outlines
+// of meshes and turned quads get a soft fringe (for renderers that do not multisample).
 class GeometryDrawer {
 public:
-    GeometryDrawer(SDL_Renderer* renderer, const CameraView& view, float canvasHeight, Color ambient,
+    GeometryDrawer(SDL_Renderer* renderer, const CameraView& view, float canvasHeight, float deviceScale, Color ambient,
                    bool smoothEdges = false);
 
     void DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const SurfaceParams& surface,
@@ -34,12 +35,14 @@ private:
         Vector2 position;
         float depth;
     };
+    // A camera's screen point (canvas pixels, y up) on the device (y down).
+    Vector2 ToDevice(Vector3 screen) const;
     void Submit(const std::vector<TileVertex>& tris, SDL_Texture* texture, const Sprite* sprite, bool specularPass);
     // `tris` cut at texture tile borders when textured, into `out`.
     void ToTiles(const std::vector<TileVertex>& tris, bool textured, std::vector<TileVertex>& out) const;
-    // The soft outline of what was just drawn (visible_): of `mesh`'s triangles in order_, or of
-    // the loose triangles in visible_ without one.
-    void DrawFringe(const Mesh* mesh, SDL_Texture* texture, const Sprite* sprite);
+    EdgeFringe::Style FringeStyle(bool opaque, const Sprite* texture) const;
+    // Draws the soft outline worked out into fringe_ (after the shape itself).
+    void SubmitFringe(SDL_Texture* texture, const Sprite* sprite);
     bool OutsideView(const TileVertex& a, const TileVertex& b, const TileVertex& c) const;
     // Draws four vertices as one rectangle copy when they are a screen-aligned rectangle with an
     // aligned texture window inside one tile and one colour: SDL copies rectangles far faster than
@@ -50,6 +53,7 @@ private:
     SDL_Renderer* renderer_;
     CameraView view_;
     float canvasHeight_;
+    float scale_;
     Color ambient_;
     bool smoothEdges_;
     int trianglesDrawn_ = 0;

@@ -6,6 +6,8 @@ Letterbox Letterbox::Fit(int canvasWidth, int canvasHeight, int outputWidth, int
     Letterbox box;
     box.canvasWidth = canvasWidth;
     box.canvasHeight = canvasHeight;
+    box.outputWidth = outputWidth;
+    box.outputHeight = outputHeight;
     if (canvasWidth <= 0 || canvasHeight <= 0 || outputWidth <= 0 || outputHeight <= 0) return box;
     // Same float steps as SDL's logical-size code, so both place the viewport on the same pixels.
     const float wantAspect = (float)canvasWidth / canvasHeight;
@@ -34,4 +36,11 @@ Vector2 Letterbox::OutputToCanvas(Vector2 output) const {
 
 Vector2 Letterbox::CanvasToOutput(Vector2 canvas) const {
     return Vector2(viewportX + canvas.x * scale, viewportY + (canvasHeight - canvas.y) * scale);
+}
+
+Vector2 Letterbox::WindowToCanvas(Vector2 window, int windowWidth, int windowHeight) const {
+    Vector2 output = window;
+    if (windowWidth > 0 && windowHeight > 0)
+        output = Vector2(window.x * outputWidth / windowWidth, window.y * outputHeight / windowHeight);
+    return OutputToCanvas(output);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DeviceSpace.h"
 #include "engine/render/Display.h"
 #include "engine/render/GeometryDrawer.h"
 #include "engine/render/Light.h"
@@ -84,9 +85,8 @@ void RenderPipeline::DrawCamera(SDL_Renderer* renderer, Camera& camera) {
     const Rect px = view.pixelRect;
     if (px.width <= 0 || px.height <= 0 || !(view.orthographicSize > 0)) return;
     const float canvasHeight = (float)Display::kDesignHeight;
-    // SDL's rectangles count rows from the top.
-    const SDL_Rect clip{(int)std::lround(px.x), (int)std::lround(canvasHeight - (px.y + px.height)),
-                        (int)std::lround(px.width), (int)std::lround(px.height)};
+    DeviceSpace device(renderer);
+    const SDL_Rect clip = device.ToDevice(px, canvasHeight);
     SDL_RenderSetClipRect(renderer, &clip);
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
         const Color c = camera.backgroundColor;
@@ -122,7 +122,7 @@ void RenderPipeline::DrawCamera(SDL_Renderer* renderer, Camera& camera) {
     // Only the display's own accelerated renderer multisamples; every other target gets fringes.
     const Display* display = Display::current();
     const bool sampled = display && display->renderer() == renderer && display->multisampled();
-    GeometryDrawer drawer(renderer, view, canvasHeight, RenderSettings::ambientLight, !sampled);
+    GeometryDrawer drawer(renderer, view, canvasHeight, device.scale(), RenderSettings::ambientLight, !sampled);
     std::vector<LightSample> samples;
     for (const Item& item : items) {
         samples.clear();
@@ -135,7 +135,6 @@ void RenderPipeline::DrawCamera(SDL_Renderer* renderer, Camera& camera) {
     }
     // Screen passes and the next camera start from SDL's defaults, not from our last draw call.
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderSetClipRect(renderer, nullptr);
     S().stats.cameras += 1;
     S().stats.renderers += (int)items.size();
     S().stats.triangles += drawer.trianglesDrawn();

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "engine/log/Debug.h"
-#include "engine/render/Letterbox.h"
+#include "engine/render/DeviceSpace.h"
 
 namespace {
 std::string g_pendingPath;
@@ -19,17 +19,11 @@ void ScreenCapture::CaptureScreenshot(const std::string& path, std::function<voi
 
 SDL_Surface* ScreenCapture::ReadRenderer(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;
-    int ow = 0, oh = 0, lw = 0, lh = 0;
-    SDL_GetRendererOutputSize(renderer, &ow, &oh);
-    SDL_RenderGetLogicalSize(renderer, &lw, &lh);
-    // With a logical size the viewport is the letterboxed canvas; ReadPixels without a rectangle
-    // reads exactly that area.
-    int w = ow, h = oh;
-    if (lw > 0 && lh > 0) {
-        const Letterbox box = Letterbox::Fit(lw, lh, ow, oh);
-        w = box.viewportWidth;
-        h = box.viewportHeight;
-    }
+    // The viewport holds the canvas; read it at the output's own pixels.
+    DeviceSpace device(renderer);
+    SDL_Rect viewport{0, 0, 0, 0};
+    SDL_RenderGetViewport(renderer, &viewport);
+    const int w = viewport.w, h = viewport.h;
     if (w <= 0 || h <= 0) return nullptr;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;

@@ -14,7 +14,8 @@ public:
     // Writes what the renderer has drawn so far, letterbox bars excluded; false (and a log line)
     // on failure. For tests and tools that drive a renderer themselves.
     static bool SaveRendererToPng(SDL_Renderer* renderer, const std::string& path);
-    // Reads what the renderer has drawn (the canvas area) into a new ARGB surface; null on failure.
+    // Reads what the renderer has drawn (the canvas area, at device pixels) into a new ARGB
+    // surface; null on failure.
     static SDL_Surface* ReadRenderer(SDL_Renderer* renderer);
 
     // Called by the display at the end of a frame.

@@ -20,9 +20,13 @@ namespace {
 // Canvas units per sprite pixel: sprites are authored at 100 pixels per unit, as the canvas is.
 constexpr float kReferencePixelsPerUnit = 100.0f;
 
-SDL_Texture* TextureOf(const UIDrawContext& ctx, const Sprite* s) {
+// The sprite's texture for showing `local` canvas units of `g` per sprite pixel: made at the device
+// pixels that comes to.
+SDL_Texture* TextureOf(const UIDrawContext& ctx, const Sprite* s, const Graphic& g, float local) {
     if (!s || !ctx.batcher || !ctx.batcher->renderer()) return nullptr;
-    return TextureCache::Get(ctx.batcher->renderer(), *s);
+    const Vector3 world = g.transform()->lossyScale();
+    const float shown = local * std::max(std::abs(world.x), std::abs(world.y)) * ctx.batcher->deviceScale();
+    return TextureCache::Get(ctx.batcher->renderer(), *s, shown);
 }
 
 Rect UvOf(const Sprite& s) {
@@ -144,6 +148,14 @@ void Image::SetNativeSize() {
 
 Rect Image::SpriteUv() const { return sprite ? UvOf(*sprite) : Rect{0, 0, 1, 1}; }
 
+float Image::LocalPerSpritePixel() const {
+    if (!sprite || sprite->width() <= 0 || sprite->height() <= 0) return 1.0f;
+    if (type == Type::Sliced)  // the corners, which keep their size
+        return kReferencePixelsPerUnit / sprite->pixelsPerUnit() / std::max(0.01f, pixelsPerUnitMultiplier);
+    const Rect r = DrawnRect();
+    return std::max(std::abs(r.width) / sprite->width(), std::abs(r.height) / sprite->height());
+}
+
 Rect Image::DrawnRect() const {
     Rect r = rectTransform()->rect();
     if (!preserveAspect || !sprite || sprite->height() <= 0.0f || r.height <= 0.0f) return r;
@@ -166,7 +178,7 @@ void Image::Draw(const UIDrawContext& ctx) {
     if (!rectTransform() || !Visible(ctx)) return;
     const Color c = Tinted(ctx);
     if (c.a <= 0.0f) return;
-    SDL_Texture* tex = TextureOf(ctx, sprite.get());
+    SDL_Texture* tex = TextureOf(ctx, sprite.get(), *this, LocalPerSpritePixel());
     if (sprite && !tex) return;  // the sheet failed to upload: draw nothing rather than a block
     switch (type) {
         case Type::Sliced:
@@ -305,13 +317,19 @@ void RawImage::Draw(const UIDrawContext& ctx) {
     if (!rectTransform() || !Visible(ctx)) return;
     const Color c = Tinted(ctx);
     if (c.a <= 0.0f) return;
-    SDL_Texture* tex = TextureOf(ctx, texture.get());
+    const Rect r = rectTransform()->rect();
+    // The rectangle shows uvRect of the texture (more than once when it is larger than 1).
+    float local = 1.0f;
+    if (texture && texture->width() > 0 && texture->height() > 0 && uvRect.width != 0 && uvRect.height != 0)
+        local = std::max(std::abs(r.width / (texture->width() * uvRect.width)),
+                         std::abs(r.height / (texture->height() * uvRect.height)));
+    SDL_Texture* tex = TextureOf(ctx, texture.get(), *this, local);
     if (texture && !tex) return;
     Rect uv = texture ? UvOf(*texture) : Rect{0, 0, 1, 1};
     const Rect sub =
         Rect::MinMaxRect(uv.xMin() + uv.width * uvRect.xMin(), uv.yMin() + uv.height * uvRect.yMin(),
                          uv.xMin() + uv.width * uvRect.xMax(), uv.yMin() + uv.height * uvRect.yMax());
-    DrawLocalRect(ctx, tex, rectTransform()->rect(), sub, c);
+    DrawLocalRect(ctx, tex, r, sub, c);
 }
 
 void RawImage::SetNativeSize() {

@@ -37,6 +37,8 @@ public:
 
 private:
     Rect SpriteUv() const;
+    // Canvas units (of this rect transform) per sprite pixel as the image is drawn.
+    float LocalPerSpritePixel() const;
     Rect DrawnRect() const;
     void DrawSliced(const UIDrawContext& ctx, SDL_Texture* tex, Color c) const;
     void DrawFilled(const UIDrawContext& ctx, SDL_Texture* tex, Color c) const;

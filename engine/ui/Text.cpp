@@ -7,6 +7,7 @@
 
 #include "engine/assets/Font.h"
 #include "engine/assets/Material.h"
+#include "engine/render/Display.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextRunCache.h"
 
@@ -14,10 +15,11 @@ REGISTER_COMPONENT(Text);
 
 namespace {
 
-// Layout is computed at the root canvas's pixel density, or at 1 when no canvas is known.
+// Text is laid out and rasterised at the device pixels it is shown at: the canvas's scale times
+// the display's (1 without a display).
 float PixelsPerUnit(const Graphic& g) {
     const Vector3 s = g.transform()->lossyScale();
-    return std::max(0.01f, std::abs(s.y));
+    return std::max(0.01f, std::abs(s.y) * Display::CurrentDeviceScale());
 }
 
 int Horizontal(TextAnchor a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right

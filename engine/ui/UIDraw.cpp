@@ -12,6 +12,8 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 
 void UIBatcher::Begin(SDL_Renderer* renderer, float screenHeight) {
     renderer_ = renderer;
     screenHeight_ = screenHeight;
+    device_.emplace(renderer);
+    scale_ = device_->scale();
     texture_ = nullptr;
     clipOn_ = false;
     pendingClip_ = true;
@@ -38,7 +40,7 @@ void UIBatcher::Prepare(SDL_Texture* texture) {
 }
 
 SDL_Vertex UIBatcher::Vertex(const Vector3& p, const Vector2& uv, SDL_Color c) const {
-    return SDL_Vertex{SDL_FPoint{p.x, screenHeight_ - p.y}, c, SDL_FPoint{uv.x, 1.0f - uv.y}};
+    return SDL_Vertex{SDL_FPoint{p.x * scale_, (screenHeight_ - p.y) * scale_}, c, SDL_FPoint{uv.x, 1.0f - uv.y}};
 }
 
 void UIBatcher::AddQuad(SDL_Texture* texture, const Vector3 c[4], const Vector2 uv[4], Color color) {
@@ -62,7 +64,8 @@ bool UIBatcher::DrawAsRect(SDL_Texture* texture, const Vector3 c[4], const Vecto
     if (!upright || (texture && !straightUv)) return false;
     Flush();
     ApplyClip();
-    const SDL_FRect dst{c[0].x, screenHeight_ - c[1].y, c[2].x - c[0].x, c[1].y - c[0].y};
+    SDL_FRect dst{c[0].x * scale_, (screenHeight_ - c[1].y) * scale_, (c[2].x - c[0].x) * scale_,
+                  (c[1].y - c[0].y) * scale_};
     const Uint8 r = Byte(color.r), g = Byte(color.g), b = Byte(color.b), a = Byte(color.a);
     if (texture) {
         int w = 0, h = 0;
@@ -73,6 +76,12 @@ bool UIBatcher::DrawAsRect(SDL_Texture* texture, const Vector3 c[4], const Vecto
         const SDL_Rect src{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
                            std::max(1, static_cast<int>(std::lround(x1 - x0))),
                            std::max(1, static_cast<int>(std::lround(y1 - y0)))};
+        // A texture shown at its own size (glyphs, art made at the shown scale) goes on whole
+        // device pixels: a straight copy, not a resampled one.
+        if (std::fabs(dst.w - static_cast<float>(src.w)) <= 1.0f && std::fabs(dst.h - static_cast<float>(src.h)) <= 1.0f)
+            dst = SDL_FRect{std::round(dst.x + (dst.w - static_cast<float>(src.w)) * 0.5f),
+                            std::round(dst.y + (dst.h - static_cast<float>(src.h)) * 0.5f), static_cast<float>(src.w),
+                            static_cast<float>(src.h)};
         SDL_SetTextureColorMod(texture, r, g, b);
         SDL_SetTextureAlphaMod(texture, a);
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
@@ -101,10 +110,11 @@ void UIBatcher::AddFan(SDL_Texture* texture, const Vector3* p, const Vector2* uv
 void UIBatcher::ApplyClip() {
     if (!pendingClip_) return;
     if (clipOn_) {
-        const int x0 = static_cast<int>(std::floor(clip_.xMin()));
-        const int x1 = static_cast<int>(std::ceil(clip_.xMax()));
-        const int top = static_cast<int>(std::floor(screenHeight_ - clip_.yMax()));
-        const int bottom = static_cast<int>(std::ceil(screenHeight_ - clip_.yMin()));
+        // Whole device pixels that the clip touches.
+        const int x0 = static_cast<int>(std::floor(clip_.xMin() * scale_));
+        const int x1 = static_cast<int>(std::ceil(clip_.xMax() * scale_));
+        const int top = static_cast<int>(std::floor((screenHeight_ - clip_.yMax()) * scale_));
+        const int bottom = static_cast<int>(std::ceil((screenHeight_ - clip_.yMin()) * scale_));
         const SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
         SDL_RenderSetClipRect(renderer_, &r);
     } else {
@@ -127,5 +137,6 @@ void UIBatcher::End() {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawBlendMode(renderer_, previousBlend_);
     }
+    device_.reset();
     renderer_ = nullptr;
 }

@@ -2,16 +2,18 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/DeviceSpace.h"
 
 // Collects UI triangles and hands them to SDL_RenderGeometry, one call per run of equal texture
-// and clip rectangle. Points come in UI world space (screen pixels, y up) and are flipped to the
-// renderer's y-down output here.
+// and clip rectangle. Points come in UI world space (canvas pixels, y up) and are drawn at the
+// output's device pixels (y down) here.
 class UIBatcher {
 public:
     void Begin(SDL_Renderer* renderer, float screenHeight);
@@ -25,6 +27,8 @@ public:
     void End();
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // Device pixels per UI world unit while drawing.
+    float deviceScale() const { return scale_; }
     int drawCalls() const { return drawCalls_; }
     int triangles() const { return triangles_; }
 
@@ -35,6 +39,8 @@ private:
     SDL_Vertex Vertex(const Vector3& p, const Vector2& uv, SDL_Color c) const;
 
     SDL_Renderer* renderer_ = nullptr;
+    std::optional<DeviceSpace> device_;
+    float scale_ = 1.0f;
     SDL_BlendMode previousBlend_ = SDL_BLENDMODE_NONE;
     float screenHeight_ = 0.0f;
     SDL_Texture* texture_ = nullptr;

@@ -23,6 +23,13 @@ bool Inside(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
     return (s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0);
 }
 
+EdgeFringe::Style Style(float width, float guard) {
+    EdgeFringe::Style s;
+    s.width = width;
+    s.guard = guard;
+    return s;
+}
+
 bool Covered(const std::vector<TileVertex>& tris, Vector2 p) {
     for (size_t i = 0; i + 2 < tris.size(); i += 3)
         if (Inside(p, tris[i].position, tris[i + 1].position, tris[i + 2].position)) return true;
@@ -40,29 +47,28 @@ TEST(EdgeFringe, RingsTheOutlineOnlyAndFadesOutwards) {
     const std::vector<TileVertex> square = {At(p0.x, p0.y), At(p1.x, p1.y), At(p2.x, p2.y, 1, 0),
                                             At(p0.x, p0.y, 0, 1), At(p2.x, p2.y), At(p3.x, p3.y)};
     struct Case {
-        float width, inset;
+        float width, guard;
         size_t triangles;  // per side
     } cases[] = {
-        {1.0f, 0.0f, 2},       // shares the outline's edges: one piece per side
-        {2.0f, 1.0f, 3 * 2},   // overlaps the inside: 40 px sides cut into pieces of at most 16 px
+        {1.0f, 0.0f, 2 * 2},  // 40 px sides cut into two pieces of at most 32 px
+        {1.5f, 1.0f, 2 * 4},  // and a guard band under each piece
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << "width " << k.width << " inset " << k.inset);
+        SCOPED_TRACE(testing::Message() << "width " << k.width << " guard " << k.guard);
         std::vector<TileVertex> fringe;
-        EdgeFringe().Append(square, fringe, k.width, k.inset);
+        EdgeFringe().Append(square, fringe, Style(k.width, k.guard));
         EXPECT_EQ(fringe.size(), 4 * k.triangles * 3) << "the four sides, and nothing along the shared diagonal";
         EXPECT_FALSE(Covered(fringe, o)) << "the middle is not covered";
         EXPECT_FALSE(Covered(fringe, o + (ex + ey) * 0.5f)) << "nor the diagonal";
-        const float outside = k.width - k.inset;
         for (const Vector2 side : {ex, -ex, ey, -ey}) {
             const Vector2 n = side.normalized();
-            EXPECT_TRUE(Covered(fringe, o + side + n * (outside - 0.1f))) << "out to its width";
-            EXPECT_FALSE(Covered(fringe, o + side + n * (outside + 0.1f))) << "and no further";
-            EXPECT_EQ(Covered(fringe, o + side - n * 0.2f), k.inset > 0.2f) << "inside only when inset";
+            EXPECT_TRUE(Covered(fringe, o + side + n * (k.width - 0.1f))) << "out to its width";
+            EXPECT_FALSE(Covered(fringe, o + side + n * (k.width + 0.1f))) << "and no further";
+            EXPECT_EQ(Covered(fringe, o + side - n * 0.5f), k.guard > 0.5f) << "under the shape only with a guard";
         }
         for (const Vector2 corner : {p0, p1, p2, p3})
-            EXPECT_TRUE(Covered(fringe, corner + (corner - o).normalized() * (outside * 0.9f))) << "corners are closed";
-        // The inner side keeps the shape's colour and alpha; the outer side is transparent.
+            EXPECT_TRUE(Covered(fringe, corner + (corner - o).normalized() * (k.width * 0.9f))) << "corners are closed";
+        // On and inside the outline the shape's colour and alpha; at the strip's far side clear.
         for (const TileVertex& v : fringe) {
             const Vector2 d = v.position - o;
             const float out = std::max(std::fabs(Vector2::Dot(d, ex.normalized())), std::fabs(Vector2::Dot(d, ey.normalized())));
@@ -74,8 +80,8 @@ TEST(EdgeFringe, RingsTheOutlineOnlyAndFadesOutwards) {
 
 TEST(EdgeFringe, NothingForNoTrianglesOrDegenerateOnes) {
     std::vector<TileVertex> fringe;
-    EdgeFringe().Append({}, fringe, 1.0f, 0.5f);
-    EdgeFringe().Append({At(1, 1), At(1, 1), At(1, 1)}, fringe, 1.0f, 0.5f);
+    EdgeFringe().Append({}, fringe, Style(1.0f, 0.5f));
+    EdgeFringe().Append({At(1, 1), At(1, 1), At(1, 1)}, fringe, Style(1.0f, 0.5f));
     EXPECT_TRUE(fringe.empty());
 }
 
@@ -91,15 +97,17 @@ TEST(EdgeFringe, FollowsARoundOutlineThroughItsSeam) {
         disc.push_back(At(o.x + 20 * std::cos(a1), o.y + 20 * std::sin(a1), (i + 1) / 32.0f, 1));
     }
     std::vector<TileVertex> fringe;
-    EdgeFringe().Append(disc, fringe, 2.0f, 1.0f);
+    EdgeFringe().Append(disc, fringe, Style(2.0f, 1.0f));
     for (int i = 0; i < 90; ++i) {
         const float a = 6.2831853f * i / 90;
         const Vector2 d(std::cos(a), std::sin(a));
         EXPECT_TRUE(Covered(fringe, o + d * 20.5f)) << "just outside at " << i * 4 << " degrees";
-        EXPECT_TRUE(Covered(fringe, o + d * 19.5f)) << "just inside at " << i * 4 << " degrees";
-        EXPECT_FALSE(Covered(fringe, o + d * 21.5f)) << "beyond at " << i * 4 << " degrees";
+        EXPECT_TRUE(Covered(fringe, o + d * 21.5f)) << "to its width at " << i * 4 << " degrees";
+        EXPECT_FALSE(Covered(fringe, o + d * 22.5f)) << "beyond at " << i * 4 << " degrees";
+        EXPECT_FALSE(Covered(fringe, o + d * 19.5f)) << "short edges need no guard, at " << i * 4 << " degrees";
     }
-    EXPECT_FALSE(Covered(fringe, o));
+    // Each short edge is one piece of two triangles.
+    EXPECT_EQ(fringe.size(), 32u * 2 * 3);
 }
 
 TEST(EdgeFringe, RingsBothOutlinesOfAMeshWithAHole) {
@@ -121,14 +129,12 @@ TEST(EdgeFringe, RingsBothOutlinesOfAMeshWithAHole) {
     std::vector<int> drawn;
     for (size_t t = 0; t < ring.triangles.size(); t += 3) drawn.push_back(static_cast<int>(t));
     std::vector<TileVertex> fringe;
-    EdgeFringe().AppendMesh(ring, projected, drawn, fringe, 2.0f, 1.0f);
+    EdgeFringe().AppendMesh(ring, projected, drawn, fringe, Style(2.0f, 1.0f));
     for (int i = 0; i < 90; ++i) {
         const float a = 6.2831853f * (i + 0.3f) / 90;
         const Vector2 d(std::cos(a), std::sin(a));
-        for (float r : {40.0f, 60.0f}) {
-            EXPECT_TRUE(Covered(fringe, o + d * (r + 0.5f))) << "outline " << r << " at " << i * 4 << " degrees";
-            EXPECT_TRUE(Covered(fringe, o + d * (r - 0.5f))) << "outline " << r << " at " << i * 4 << " degrees";
-        }
+        EXPECT_TRUE(Covered(fringe, o + d * 61.0f)) << "outside at " << i * 4 << " degrees";
+        EXPECT_TRUE(Covered(fringe, o + d * 39.0f)) << "in the hole at " << i * 4 << " degrees";
         EXPECT_FALSE(Covered(fringe, o + d * 50.0f)) << "the ring itself at " << i * 4 << " degrees";
     }
 }
