@@ -290,8 +290,14 @@ bool GeometryDrawer::TryDrawRect(const TileVertex* const q[4], SDL_Texture* text
         if (q[i]->position.x + q[i]->position.y < topLeft->position.x + topLeft->position.y) topLeft = q[i];
         if (q[i]->position.x + q[i]->position.y > bottomRight->position.x + bottomRight->position.y) bottomRight = q[i];
     }
-    SDL_FRect dst{topLeft->position.x, topLeft->position.y, bottomRight->position.x - topLeft->position.x,
-                  bottomRight->position.y - topLeft->position.y};
+    // Edges on whole device pixels, each rounded on its own, so faces that meet (the cloth and the
+    // rails) meet on the device with no gap and no overlap; a texture shown at its own size is
+    // then a straight copy.
+    const float left = std::round(topLeft->position.x), right = std::round(bottomRight->position.x);
+    const float top = std::round(topLeft->position.y), bottom = std::round(bottomRight->position.y);
+    trianglesDrawn_ += 2;
+    if (right <= left || bottom <= top) return true;  // thinner than half a pixel: covers none
+    const SDL_FRect dst{left, top, right - left, bottom - top};
     const Color c = q[0]->color;
     if (texture) {
         // The sprite's window on its sheet, as fractions: the texture may be the sheet at another size.
@@ -313,12 +319,6 @@ bool GeometryDrawer::TryDrawRect(const TileVertex* const q[4], SDL_Texture* text
         const SDL_Rect src{(int)std::lround(std::min(uL, uR) * w), (int)std::lround(std::min(vT, vB) * h),
                            std::max(1, (int)std::lround(std::fabs(uR - uL) * w)),
                            std::max(1, (int)std::lround(std::fabs(vB - vT) * h))};
-        // A texture shown at (almost) its own size is snapped to whole pixels: an unscaled copy
-        // is a straight blit, a scaled one is filtered pixel by pixel.
-        if (std::fabs(dst.w - src.w) <= 1 && std::fabs(dst.h - src.h) <= 1) {
-            dst = SDL_FRect{std::round(dst.x + (dst.w - src.w) * 0.5f), std::round(dst.y + (dst.h - src.h) * 0.5f),
-                            (float)src.w, (float)src.h};
-        }
         const bool opaque = ToByte(c.a) == 255 && sprite && TextureCache::IsOpaque(*sprite);
         SDL_SetTextureColorMod(texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
         SDL_SetTextureAlphaMod(texture, ToByte(c.a));
@@ -341,7 +341,6 @@ bool GeometryDrawer::TryDrawRect(const TileVertex* const q[4], SDL_Texture* text
         SDL_SetRenderDrawColor(renderer_, ToByte(sp.r), ToByte(sp.g), ToByte(sp.b), 255);
         SDL_RenderFillRectF(renderer_, &dst);
     }
-    trianglesDrawn_ += 2;
     return true;
 }
 

@@ -150,7 +150,9 @@ Rect Image::SpriteUv() const { return sprite ? UvOf(*sprite) : Rect{0, 0, 1, 1};
 
 float Image::LocalPerSpritePixel() const {
     if (!sprite || sprite->width() <= 0 || sprite->height() <= 0) return 1.0f;
-    if (type == Type::Sliced)  // the corners, which keep their size
+    const Vector4& b = sprite->border();
+    const bool bordered = b.x > 0 || b.y > 0 || b.z > 0 || b.w > 0;
+    if ((type == Type::Sliced && bordered) || type == Type::Tiled)  // the parts keep their own size
         return kReferencePixelsPerUnit / sprite->pixelsPerUnit() / std::max(0.01f, pixelsPerUnitMultiplier);
     const Rect r = DrawnRect();
     return std::max(std::abs(r.width) / sprite->width(), std::abs(r.height) / sprite->height());
@@ -184,7 +186,13 @@ void Image::Draw(const UIDrawContext& ctx) {
         case Type::Sliced:
             if (sprite && (sprite->border().x > 0 || sprite->border().y > 0 || sprite->border().z > 0 ||
                            sprite->border().w > 0)) {
-                DrawSliced(ctx, tex, c);
+                DrawSliced(ctx, tex, c, false);
+                return;
+            }
+            break;
+        case Type::Tiled:
+            if (sprite) {
+                DrawSliced(ctx, tex, c, true);
                 return;
             }
             break;
@@ -197,7 +205,7 @@ void Image::Draw(const UIDrawContext& ctx) {
     DrawLocalRect(ctx, tex, DrawnRect(), SpriteUv(), c);
 }
 
-void Image::DrawSliced(const UIDrawContext& ctx, SDL_Texture* tex, Color c) const {
+void Image::DrawSliced(const UIDrawContext& ctx, SDL_Texture* tex, Color c, bool tiled) const {
     const Rect r = rectTransform()->rect();
     const Rect uv = SpriteUv();
     const Vector4 b = sprite->border();  // pixels: left, bottom, right, top
@@ -230,9 +238,33 @@ void Image::DrawSliced(const UIDrawContext& ctx, SDL_Texture* tex, Color c) cons
         for (int x = 0; x < 3; ++x) {
             if (x == 1 && y == 1 && !fillCenter) continue;
             const Rect sheet = Rect::MinMaxRect(px[x], py[y + 1], px[x + 1], py[y]);
-            DrawLocalRect(ctx, SolidWhite(*sprite, sheet) ? nullptr : tex,
-                          Rect::MinMaxRect(xs[x], ys[y], xs[x + 1], ys[y + 1]),
-                          Rect::MinMaxRect(us[x], vs[y], us[x + 1], vs[y + 1]), c);
+            const bool solid = SolidWhite(*sprite, sheet);
+            const Rect place = Rect::MinMaxRect(xs[x], ys[y], xs[x + 1], ys[y + 1]);
+            const Rect part = Rect::MinMaxRect(us[x], vs[y], us[x + 1], vs[y + 1]);
+            // Tiled: the middle column and row repeat their slice at its own size from the
+            // bottom-left, the last repeat cut short; corners and solid slices are drawn once.
+            const float tileW = (x == 1 && tiled && !solid) ? sheet.width * k : place.width;
+            const float tileH = (y == 1 && tiled && !solid) ? sheet.height * k : place.height;
+            DrawRepeated(ctx, solid ? nullptr : tex, place, part, tileW, tileH, c);
+        }
+    }
+}
+
+void Image::DrawRepeated(const UIDrawContext& ctx, SDL_Texture* tex, const Rect& place, const Rect& part, float tileW,
+                         float tileH, Color c) const {
+    if (place.width <= 0.0f || place.height <= 0.0f) return;
+    // So many repeats that each is a speck: one stretched copy looks the same.
+    constexpr float kMaxRepeats = 4096.0f;
+    if (!(tileW > 0.0f) || !(tileH > 0.0f) || (place.width / tileW) * (place.height / tileH) > kMaxRepeats) {
+        tileW = place.width;
+        tileH = place.height;
+    }
+    for (float y = place.yMin(); y < place.yMax() - 1e-4f; y += tileH) {
+        const float h = std::min(tileH, place.yMax() - y);
+        for (float x = place.xMin(); x < place.xMax() - 1e-4f; x += tileW) {
+            const float w = std::min(tileW, place.xMax() - x);
+            const Rect uv(part.x, part.y, part.width * w / tileW, part.height * h / tileH);
+            DrawLocalRect(ctx, tex, Rect(x, y, w, h), uv, c);
         }
     }
 }

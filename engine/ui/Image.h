@@ -7,7 +7,8 @@
 class Sprite;
 
 // A sprite (or, without one, a plain colour) in the rectangle: simple, nine-sliced by the
-// sprite's border, or filled up to `fillAmount` (horizontal, vertical or radial).
+// sprite's border, tiled (the sprite, or the middle of a bordered one, repeated at its own size),
+// or filled up to `fillAmount` (horizontal, vertical or radial).
 class Image : public Graphic {
 public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
@@ -40,7 +41,11 @@ private:
     // Canvas units (of this rect transform) per sprite pixel as the image is drawn.
     float LocalPerSpritePixel() const;
     Rect DrawnRect() const;
-    void DrawSliced(const UIDrawContext& ctx, SDL_Texture* tex, Color c) const;
+    // Nine slices by the border; `tiled` repeats the middle ones instead of stretching them.
+    void DrawSliced(const UIDrawContext& ctx, SDL_Texture* tex, Color c, bool tiled) const;
+    // `part` of the texture repeated over `place` in steps of tileW x tileH, the last cut short.
+    void DrawRepeated(const UIDrawContext& ctx, SDL_Texture* tex, const Rect& place, const Rect& part, float tileW,
+                      float tileH, Color c) const;
     void DrawFilled(const UIDrawContext& ctx, SDL_Texture* tex, Color c) const;
 };
 

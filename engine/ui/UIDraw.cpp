@@ -64,8 +64,13 @@ bool UIBatcher::DrawAsRect(SDL_Texture* texture, const Vector3 c[4], const Vecto
     if (!upright || (texture && !straightUv)) return false;
     Flush();
     ApplyClip();
-    SDL_FRect dst{c[0].x * scale_, (screenHeight_ - c[1].y) * scale_, (c[2].x - c[0].x) * scale_,
-                  (c[1].y - c[0].y) * scale_};
+    // Edges on whole device pixels, each rounded on its own: rectangles that meet in the canvas
+    // (the slices of a sliced image, tiles) meet on the device, with no gap and no overlap at any
+    // scale or sub-pixel position. A texture shown at its own size is then a straight copy.
+    const float left = std::round(c[0].x * scale_), right = std::round(c[2].x * scale_);
+    const float top = std::round((screenHeight_ - c[1].y) * scale_), bottom = std::round((screenHeight_ - c[0].y) * scale_);
+    if (right <= left || bottom <= top) return true;  // thinner than half a pixel: covers none
+    const SDL_FRect dst{left, top, right - left, bottom - top};
     const Uint8 r = Byte(color.r), g = Byte(color.g), b = Byte(color.b), a = Byte(color.a);
     if (texture) {
         int w = 0, h = 0;
@@ -76,12 +81,6 @@ bool UIBatcher::DrawAsRect(SDL_Texture* texture, const Vector3 c[4], const Vecto
         const SDL_Rect src{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
                            std::max(1, static_cast<int>(std::lround(x1 - x0))),
                            std::max(1, static_cast<int>(std::lround(y1 - y0)))};
-        // A texture shown at its own size (glyphs, art made at the shown scale) goes on whole
-        // device pixels: a straight copy, not a resampled one.
-        if (std::fabs(dst.w - static_cast<float>(src.w)) <= 1.0f && std::fabs(dst.h - static_cast<float>(src.h)) <= 1.0f)
-            dst = SDL_FRect{std::round(dst.x + (dst.w - static_cast<float>(src.w)) * 0.5f),
-                            std::round(dst.y + (dst.h - static_cast<float>(src.h)) * 0.5f), static_cast<float>(src.w),
-                            static_cast<float>(src.h)};
         SDL_SetTextureColorMod(texture, r, g, b);
         SDL_SetTextureAlphaMod(texture, a);
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
