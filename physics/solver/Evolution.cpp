@@ -34,22 +34,27 @@ bool FarApart(float ax, float az, float bx, float bz, float within) {
     return dx * dx + dz * dz > within * within;
 }
 
-}  // namespace
-
-BallEvent Evolution::get_min_transition_event_time(Balls balls) {
-    BallEvent best;
-    for (std::size_t i = 0; i < balls.size(); ++i) {
-        const BallEvent& candidate = balls[i]->next_transition_event;
-        if (candidate.time <= best.time) {
-            best = candidate;
-            best.agents = {static_cast<int>(i), -1};
+// How far each ball can get within a search (see ReachWithin), worked out once for the
+// ball-pair and the pocket searches. On the stack for any rack size the game uses.
+class Reaches {
+public:
+    Reaches(Evolution::Balls balls, const PhysicsConstants& k, double widenedHorizon) {
+        if (balls.size() > storage_.size()) {
+            heap_.resize(balls.size());
+            data_ = heap_.data();
         }
+        for (std::size_t i = 0; i < balls.size(); ++i) data_[i] = ReachWithin(*balls[i], k, widenedHorizon);
     }
-    return best;
-}
+    float operator[](std::size_t i) const { return data_[i]; }
 
-BallEvent Evolution::get_min_ball_ball_event_time(Balls balls, const PhysicsConstants& k, double horizon) {
-    horizon = Widened(horizon);
+private:
+    std::array<float, 64> storage_;
+    std::vector<float> heap_;
+    float* data_ = storage_.data();
+};
+
+BallEvent BallPairSearch(Evolution::Balls balls, const Reaches& reach, const PhysicsConstants& k,
+                         double horizon) {
     const std::size_t n = balls.size();
     // What the pair filter reads, copied side by side once per search: the filter runs for most
     // pairs and would otherwise chase every ball's pointer again for each of its pairs. On the
@@ -69,8 +74,8 @@ BallEvent Evolution::get_min_ball_ball_event_time(Balls balls, const PhysicsCons
     }
     for (std::size_t i = 0; i < n; ++i) {
         const PhysicsBall& ball = *balls[i];
-        spots[i] = {ball.m_rvw[0].x, ball.m_rvw[0].z, ReachWithin(ball, k, horizon), ball.radius,
-                    ball.IsTranslating(), !ball.IsPocketed()};
+        spots[i] = {ball.m_rvw[0].x, ball.m_rvw[0].z, reach[i], ball.radius, ball.IsTranslating(),
+                    !ball.IsPocketed()};
     }
 
     double bestTime = PoolPhysics::kNoContact;
@@ -106,6 +111,58 @@ BallEvent Evolution::get_min_ball_ball_event_time(Balls balls, const PhysicsCons
     return BallEvent(BallEventType::BALL_BALL, {bestPair.first, bestPair.second}, static_cast<float>(bestTime));
 }
 
+BallEvent PocketSearch(Evolution::Balls balls, Evolution::Pockets pockets, const Reaches& reach,
+                       const PhysicsConstants& k, double horizon) {
+    double bestTime = PoolPhysics::kNoContact;
+    std::array<int, 2> agents{-1, -1};
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+        const PhysicsBall& ball = *balls[i];
+        if (!ball.IsTranslating()) continue;
+        const double until = std::min<double>(horizon, ball.next_transition_event.time);
+        for (std::size_t p = 0; p < pockets.size(); ++p) {
+            const PhysicsPocket& pocket = pockets[p];
+            if (!pocket.isOpen) continue;
+            if (FarApart(ball.m_rvw[0].x, ball.m_rvw[0].z, pocket.position.x, pocket.position.z,
+                         pocket.radius + reach[i] + kReachMargin)) {
+                continue;
+            }
+            const double t = PoolPhysics::get_ball_pocket_collision_time(ball.m_rvw, ball.m_state, pocket.position.x,
+                                                                         pocket.position.z, pocket.radius, ball.mu(k),
+                                                                         ball.mass, k.g, ball.radius, until);
+            if (t < bestTime) {
+                bestTime = t;
+                agents = {static_cast<int>(i), static_cast<int>(p)};
+            }
+        }
+    }
+    return BallEvent(BallEventType::BALL_POCKET, agents, static_cast<float>(bestTime));
+}
+
+}  // namespace
+
+BallEvent Evolution::get_min_transition_event_time(Balls balls) {
+    BallEvent best;
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+        const BallEvent& candidate = balls[i]->next_transition_event;
+        if (candidate.time <= best.time) {
+            best = candidate;
+            best.agents = {static_cast<int>(i), -1};
+        }
+    }
+    return best;
+}
+
+BallEvent Evolution::get_min_ball_ball_event_time(Balls balls, const PhysicsConstants& k, double horizon) {
+    horizon = Widened(horizon);
+    return BallPairSearch(balls, Reaches(balls, k, horizon), k, horizon);
+}
+
+BallEvent Evolution::get_min_ball_pocket_event_time(Balls balls, Pockets pockets, const PhysicsConstants& k,
+                                                    double horizon) {
+    horizon = Widened(horizon);
+    return PocketSearch(balls, pockets, Reaches(balls, k, horizon), k, horizon);
+}
+
 BallEvent Evolution::get_min_ball_cushion_event_time(Balls balls, const CushionQuery& query) {
     BallEvent best(BallEventType::BALL_CUSHION, -1, BallEvent::kNever);
     if (!query) return best;
@@ -121,41 +178,14 @@ BallEvent Evolution::get_min_ball_cushion_event_time(Balls balls, const CushionQ
     return best;
 }
 
-BallEvent Evolution::get_min_ball_pocket_event_time(Balls balls, Pockets pockets, const PhysicsConstants& k,
-                                                    double horizon) {
-    horizon = Widened(horizon);
-    double bestTime = PoolPhysics::kNoContact;
-    std::array<int, 2> agents{-1, -1};
-    for (std::size_t i = 0; i < balls.size(); ++i) {
-        const PhysicsBall& ball = *balls[i];
-        if (!ball.IsTranslating()) continue;
-        const double until = std::min<double>(horizon, ball.next_transition_event.time);
-        const float reach = ReachWithin(ball, k, horizon);
-        for (std::size_t p = 0; p < pockets.size(); ++p) {
-            const PhysicsPocket& pocket = pockets[p];
-            if (!pocket.isOpen) continue;
-            if (FarApart(ball.m_rvw[0].x, ball.m_rvw[0].z, pocket.position.x, pocket.position.z,
-                         pocket.radius + reach + kReachMargin)) {
-                continue;
-            }
-            const double t = PoolPhysics::get_ball_pocket_collision_time(ball.m_rvw, ball.m_state, pocket.position.x,
-                                                                         pocket.position.z, pocket.radius, ball.mu(k),
-                                                                         ball.mass, k.g, ball.radius, until);
-            if (t < bestTime) {
-                bestTime = t;
-                agents = {static_cast<int>(i), static_cast<int>(p)};
-            }
-        }
-    }
-    return BallEvent(BallEventType::BALL_POCKET, agents, static_cast<float>(bestTime));
-}
-
 BallEvent Evolution::get_next_event(Balls balls, Pockets pockets, const CushionQuery& cushion,
                                     const PhysicsConstants& k, double horizon) {
+    const double widened = Widened(horizon);
+    const Reaches reach(balls, k, widened);
     BallEvent next;
     for (const BallEvent& candidate :
-         {get_min_transition_event_time(balls), get_min_ball_ball_event_time(balls, k, horizon),
-          get_min_ball_cushion_event_time(balls, cushion), get_min_ball_pocket_event_time(balls, pockets, k, horizon)}) {
+         {get_min_transition_event_time(balls), BallPairSearch(balls, reach, k, widened),
+          get_min_ball_cushion_event_time(balls, cushion), PocketSearch(balls, pockets, reach, k, widened)}) {
         if (candidate.time < next.time) next = candidate;
     }
     return next;

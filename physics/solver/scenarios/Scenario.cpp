@@ -22,6 +22,13 @@ bool Table::Contains(Vector3 p) const {
 }
 
 std::optional<CollisionInfo> Table::CushionContact(const PhysicsBall& ball, const PhysicsConstants& k) const {
+    // However its path bends, the ball gets no farther than this within the look-ahead; a ball
+    // that far inside every cushion line meets none (most balls at most searches).
+    const float reach = ball.m_rvw[1].magnitude() * kCushionLookAhead +
+                        0.5f * ball.mu(k) * k.g * kCushionLookAhead * kCushionLookAhead + kOutlineEps;
+    if (Contains(Vector3(std::fabs(ball.m_rvw[0].x) + reach, 0.0f, std::fabs(ball.m_rvw[0].z) + reach))) {
+        return std::nullopt;
+    }
     PathLeg legs[2];
     const int count = ball.GetPathLegs(kCushionLookAhead, k, legs);
     for (int i = 0; i < count; ++i) {
