@@ -292,6 +292,21 @@ TEST_F(PhysicsStep, PocketedBallStaysOutOfPlayForTheRestOfTheStep) {
     EXPECT_EQ(events->ballsEntered, 1);
 }
 
+// A spin point beyond the picker (a stray value from the controls) is clamped onto it, said in the
+// log, and the shot plays out and ends like any other.
+TEST_F(PhysicsStep, SpinPointOffThePickerStillGivesAShotThatEnds) {
+    Ball* cue = scene.AddBall(0, Vector3(-0.5f, 0.0f, 0.0f));
+    scene.AddBall(1, Vector3(0.5f, 0.0f, 0.3f));
+    scene.Start();
+    scene.Strike(Vector3::right, 0.8f, Vector2(2.01f, 0.0f));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(std::isfinite(cue->velocity()[i]) && std::isfinite(cue->m_rvw[2][i]));
+    }
+    EXPECT_TRUE(log.AnyContains("impact point off the spin picker"));
+    EXPECT_TRUE(scene.PlayToRest());
+    EXPECT_TRUE(std::isfinite(cue->position().x) && std::isfinite(cue->position().z));
+}
+
 // The game's own path is deterministic: a fixed break on the classic table through the registry
 // and its step gives the same ordered event log in every build (recorded from this break).
 TEST_F(PhysicsStep, BreakEventLogIsDeterministic) {
