@@ -7,6 +7,8 @@
 
 #include "balls/Ball.h"
 #include "balls/BlockBall5.h"
+#include "balls/BlockBall6.h"
+#include "engine/audio/AudioClip.h"
 #include "balls/SimpleBlockBalls.h"
 #include "balls/WhiteBall.h"
 #include "engine/anim/Animator.h"
@@ -195,5 +197,12 @@ TEST_F(BallAssetsTest, BlockBallPrefabsAreTheirKinds) {
     auto* walker = Resources::Load<GameObject>("Balls/BlockBall5")->GetComponent<BlockBall5>();
     EXPECT_TRUE(walker->moveEffect);
     EXPECT_LE(walker->minSpeed, walker->maxSpeed);
+    auto* gold = Resources::Load<GameObject>("Balls/BlockBall6")->GetComponent<BlockBall6>();
+    // Every sound a block ball names is a shipped clip.
+    for (const std::string& clip : {split->spliceSound, hole->explorSound, soil->startSound, walker->starSound,
+                                    walker->moveSound, gold->starSound, gold->moveSound}) {
+        EXPECT_FALSE(clip.empty());
+        EXPECT_NE(Resources::Load<AudioClip>("Audio/" + clip), nullptr) << clip;
+    }
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 }
