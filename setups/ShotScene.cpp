@@ -6,6 +6,7 @@
 
 #include "balls/Ball.h"
 #include "balls/WhiteBall.h"
+#include "balls/cue/PoolCue.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,7 @@
 #include "engine/query/Physics.h"
 #include "engine/time/EngineLoop.h"
 #include "flow/game/GameManager.h"
+#include "flow/cues/PoolCueManager.h"
 #include "flow/scene/SceneObjectManager.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/state/GlobalValue.h"
@@ -58,6 +60,9 @@ bool ShotScene::LoadTable(const std::string& name) {
         Debug::LogError("No table asset Tables/" + name);
         return false;
     }
+    Table::LineTemplates& lines = Table::lineTemplates();
+    if (!lines.whiteLine) lines.whiteLine = Resources::Load<GameObject>("Tables/Lines/WhiteLine").get();
+    if (!lines.ballLine) lines.ballLine = Resources::Load<GameObject>("Tables/Lines/BallLine").get();
     GameObject* root = GameObject::Create(SceneObjectManager::kLevelRootName);
     root_ = root->transform();
     SceneObjectManager::Instance()->SetLevelObjectRoot(root_);
@@ -87,10 +92,42 @@ Ball* ShotScene::AddBall(int number, Vector3 position) {
     return ball;
 }
 
-void ShotScene::AddRack(Vector3 apex, Vector3 direction, std::uint32_t seed) {
+Ball* ShotScene::AddShippedBall(int number, Vector3 position) {
+    const std::string name = "Ball" + std::to_string(number);
+    std::shared_ptr<GameObject> prefab = Resources::Load<GameObject>("Balls/" + name);
+    if (!prefab) {
+        Debug::LogError("No ball asset Balls/" + name);
+        return nullptr;
+    }
+    GameObject* go = GameObject::Instantiate(prefab.get(), root_);
+    go->SetName(name);
+    position.y = 0.0f;
+    go->transform()->SetPosition(position);
+    Ball* ball = go->GetComponent<Ball>();
+    if (ball) ball->SetPosition(position);
+    return ball;
+}
+
+PoolCue* ShotScene::AddCue() {
+    const PoolCueLevelConfigsData* row = PoolCueManager::Instance()->GetEquipPoolCueData();
+    std::shared_ptr<GameObject> model = row ? Resources::Load<GameObject>("PoolCues/" + row->prefab) : nullptr;
+    if (!model) {
+        Debug::LogError("No model for the equipped cue");
+        return nullptr;
+    }
+    return GameObject::Instantiate(model.get(), root_)->GetComponent<PoolCue>();
+}
+
+void ShotScene::AddRack(Vector3 apex, Vector3 direction, std::uint32_t seed, bool shipped) {
     const float r = Settings() ? Settings()->r_ball : 0.043f;
     int number = 1;
-    for (const Vector3& spot : RackSpots(apex, direction, r, seed)) AddBall(number++, spot);
+    for (const Vector3& spot : RackSpots(apex, direction, r, seed)) {
+        if (shipped) {
+            AddShippedBall(number++, spot);
+        } else {
+            AddBall(number++, spot);
+        }
+    }
 }
 
 void ShotScene::Start() {

@@ -12,6 +12,7 @@ class Transform;
 
 namespace Billiard {
 class Ball;
+class PoolCue;
 class Table;
 }  // namespace Billiard
 
@@ -23,13 +24,19 @@ namespace shottool {
 // Shared by the shot tool, the tests and the benchmarks.
 class ShotScene {
 public:
-    // Instantiates "Tables/<name>" under a fresh level root; false (logged) when it is missing.
+    // Instantiates "Tables/<name>" under a fresh level root, with the aiming lines the game scene
+    // hands every table; false (logged) when it is missing.
     bool LoadTable(const std::string& name);
     // A ball "Ball<number>" at a table spot; number 0 is the cue ball.
     Billiard::Ball* AddBall(int number, Vector3 position);
+    // The shipped ball "Balls/Ball<number>" (model, shadow, collider) at a table spot.
+    Billiard::Ball* AddShippedBall(int number, Vector3 position);
+    // The equipped cue's model, as the level file's cue item makes it.
+    Billiard::PoolCue* AddCue();
     // The fifteen object balls in a triangle whose apex is at `apex`, opening along `direction`,
-    // a fraction of a millimetre apart with the gaps jittered as `seed` says.
-    void AddRack(Vector3 apex, Vector3 direction, std::uint32_t seed = 1);
+    // a fraction of a millimetre apart with the gaps jittered as `seed` says; the shipped balls
+    // with `shipped`.
+    void AddRack(Vector3 apex, Vector3 direction, std::uint32_t seed = 1, bool shipped = false);
     // The level starts: per-level state reset, the registry initialised, and one frame later
     // the first round is prepared and the game runs.
     void Start();

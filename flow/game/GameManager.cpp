@@ -7,6 +7,7 @@
 
 #include "balls/Ball.h"
 #include "balls/BallKickArea.h"
+#include "balls/cue/PoolCue.h"
 #include "engine/async/Coroutine.h"
 #include "engine/events/EventBus.h"
 #include "engine/log/Debug.h"
@@ -153,7 +154,9 @@ int GameManager::GetStarByScore(int score) const {
 
 void GameManager::OnBallUpdateEnd() {
     state = GameState::WaitNextShoot;
-    // The cue is ready when it has finished its strike; a table without a cue never waits for it.
+    // A cue still in its strike sequence starts the round itself when it reports ready.
+    const PoolCue* cue = Registry()->poolCue.get();
+    if (cue && !cue->ready) return;
     if (!CheckLevelEnd()) PrepareRound();
 }
 
@@ -194,6 +197,8 @@ void GameManager::GameFailure(bool needReset, bool resetLevel) {
     (void)resetLevel;
     GlobalValue::NeedResetOnRivive = needReset;
     IsRunning = false;
+    Registry()->HideLine();
+    Registry()->HidePoolCue();
     auto* record = PlayerDataManager::Instance()->PlayerDataAccess();
     ++record->saveData()->playerFailCount;
     record->SaveToStorage();
@@ -226,6 +231,8 @@ Task<> GameManager::CompleteSequence(Ref<GameManager> self, int levelRun) {
     // The sequence outlives waits; it goes on only while the same level is still on the table.
     auto stillHere = [&self, levelRun] { return self && self->levelRun_ == levelRun; };
     self->Pause();
+    Registry()->HideLine();
+    Registry()->HidePoolCue();
     GlobalValue::PreLevelIsWin = true;
     if (GlobalValue::BootGuideScene) {
         GlobalValue::BootGuideScene = false;

@@ -3,6 +3,7 @@
 // reset, its wait for falling balls and its step charge.
 #include "balls/Ball.h"
 #include "balls/BlockBall5.h"
+#include "balls/cue/PoolCue.h"
 #include "engine/events/EventBus.h"
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
@@ -19,11 +20,15 @@ namespace Billiard {
 void SceneObjectManager::PrepareRound() {
     if (!GlobalValue::InGameScene) return;
     BlockBall5::Count = 0;
+    // Before the prepare hooks: the cue ball comes back onto the table in its own.
+    const bool cueBallPotted = whiteBall && whiteBall->inHole;
     // Copy: a prepare hook may add or remove balls.
     const std::vector<Ref<Ball>> current = balls;
     for (const Ref<Ball>& ball : current) {
         if (ball) ball->OnPrepare();
     }
+    // After a pocketed cue ball the auto-aim is exact.
+    if (poolCue) poolCue->OnPrepare(!cueBallPotted);
     if (roundCount > 0) {
         if (roundEnterBallCount > 0) {
             missRoundCount = 0;
@@ -40,6 +45,8 @@ void SceneObjectManager::PrepareRound() {
         EventBus::Send(UIEvent::ShowMoveStepPropTip);
     }
     afterRoundAction = AfterRoundAction::None;
+    const GlobalConfig* config = ConfigManager::Instance()->globalConfig();
+    if (config && GlobalValue::ComboCount >= config->globalSetting.AddScenePropCombo) AddSceneProp();
 }
 
 void SceneObjectManager::DoBallAfterRoundAction() {
@@ -53,9 +60,13 @@ void SceneObjectManager::DoBallAfterRoundAction() {
             OnBallAfterRoundActionEnd();
             return;
         }
-        // The ball-removal pickup's steps: its removal arrives with the pickups themselves.
+        // A ball-removal pickup collected this round takes its ball; the steps do not wait for it.
         if (afterRoundAction == AfterRoundAction::CleanBall ||
             afterRoundAction == AfterRoundAction::CleanBallAfterAction1) {
+            if (GlobalValue::CleanRandomBallAfterRound) {
+                GlobalValue::CleanRandomBallAfterRound = false;
+                CleanRandomBall();
+            }
             continue;
         }
         const std::vector<Ref<Ball>> current = balls;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "balls/Ball.h"
+#include "balls/cue/PoolCue.h"
 #include "engine/core/Transform.h"
 #include "engine/events/EventBus.h"
 #include "engine/log/Debug.h"
@@ -41,6 +42,7 @@ bool SceneObjectManager::Initialize() {
     if (roundEnd_.IsRunning()) StopCoroutine(roundEnd_);
     InitBalls();
     InitTable();
+    InitPoolCue();
     roundEnterBallCount = 0;
     roundKickEnterBallCount = 0;
     InitPoolCamera();
@@ -114,6 +116,10 @@ void SceneObjectManager::ClearScene() {
         if (!ball) continue;
         ball->gameObject()->SetActive(false);
         Object::Destroy(ball->gameObject());
+    }
+    if (poolCue) {
+        poolCue->gameObject()->SetActive(false);
+        Object::Destroy(poolCue->gameObject());
     }
 }
 

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "balls/BallType.h"
+#include "balls/lines/LineCollisionInfo.h"
 #include "engine/async/Coroutine.h"
+#include "engine/async/Task.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/query/Physics.h"
 #include "flow/scene/AfterRoundAction.h"
+#include "framework/events/EventCatalogue.h"
 #include "framework/singletons/Singletons.h"
 #include "physics/pockets/HoleType.h"
 #include "physics/solver/BallEvent.h"
@@ -23,6 +26,7 @@ namespace Billiard {
 
 class Ball;
 class Hole;
+class PoolCue;
 class Table;
 class Wall;
 
@@ -32,12 +36,18 @@ class Wall;
 // the level again. It owns none of the objects: the lists only refer to them (weak handles, so a
 // cleared level reads as empty until the next Initialize replaces the lists).
 class SceneObjectManager : public PersistentSingleton<SceneObjectManager> {
-public:
+    EVENT_LISTENER(SceneObjectManager, ManagerBase) {
+        bind.On(GameEventEnum::BallKickAngleChange, &SceneObjectManager::OnBallKickParamChange);
+        bind.On(GameEventEnum::BallKickForceChange, &SceneObjectManager::OnBallKickParamChange);
+        bind.On(GamePanelEventEnum::KickPointChange, &SceneObjectManager::OnBallKickParamChange);
+    }
+
     std::vector<Ref<Ball>> balls;  // in play, by number at level start; later additions appended
     std::vector<Ref<Wall>> walls;
     std::optional<std::vector<Ref<Hole>>> holes;  // none until the first level initialises
     Ref<Table> table;
     Ref<Ball> whiteBall;  // the level's one ball of type White
+    Ref<PoolCue> poolCue;
     int targetBallCount = 0;
     Ref<GameObject> pocketEffect;  // shown where a ball drops; from the equipped cue
     std::vector<std::string> normalBallNameLists;
@@ -61,6 +71,8 @@ public:
     bool Initialize();
     void InitBalls();
     void InitTable();
+    // The level's cue takes the equipped cue's row and model name.
+    void InitPoolCue();
     void InitPoolCamera();
     void SaveBallsPositions();
     void SetBallsPositions();
@@ -92,6 +104,17 @@ public:
     Ball* GetSelectBall(Vector2 screenPoint) const;
     Ball* GetNearestNormalBall(Vector3 pos, BallType type) const;
     bool AnyBallUpdating() const;
+
+    // --- Lines and cue.
+    // Draws the aiming line along the cue and records the prediction in the cue.
+    void ShowLine();
+    std::optional<LineCollisionInfo> ShowLine(Ball* ball, Vector3 direction);
+    void HideLine();
+    // Any aiming input changed: the line follows, but only while the player aims.
+    void OnBallKickParamChange();
+    void ShowPoolCue();
+    void HidePoolCue();
+    void RecordObjectsState() {}
 
     // --- Table camera and pointer.
     // True when the pointer is over something on the UI layer.
@@ -165,6 +188,17 @@ public:
     void OnBallAfterRoundActionEnd();
     // Every pocket drops its pickup.
     void RemoveSceneProps();
+
+    // --- Balls and pickups entering or leaving during play (PlayAdditions.cpp).
+    // Removes one ball by clean priority with the game screen's hand; nobody waits for it.
+    Task<void> CleanRandomBall();
+    // A pickup on the recommended pocket (else a random open normal one), replacing the others.
+    void AddSceneProp();
+    void AddScenePropTest();
+    void DelayAddRandomNormalBallOnPrepare(Vector3 position);
+    void AddRandomNormalBall();
+    // The gold flyer may enter play: placed on a free spot, listed once it has flown in.
+    Task<void> AddBlockBall6();
 
 protected:
     // The physics step of the engine's fixed step, while the level flow lets the balls move.

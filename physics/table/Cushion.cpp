@@ -4,6 +4,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "flow/game/GameManager.h"
 #include "framework/events/EventCatalogue.h"
 
 namespace Billiard {
@@ -12,15 +13,11 @@ REGISTER_COMPONENT(Cushion);
 
 namespace {
 bool Aiming() {
-    const auto& gate = Cushion::aimingGate();
-    return gate && gate();
+    if (!GameManager::HaveInstance()) return false;
+    const GameManager* game = GameManager::Instance();
+    return game->IsRunning && game->IsState(GameState::AimBall);
 }
 }  // namespace
-
-std::function<bool()>& Cushion::aimingGate() {
-    static std::function<bool()> gate;
-    return gate;
-}
 
 void Cushion::VisitFields(FieldVisitor& v) {
     SceneObject::VisitFields(v);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/math/Vector2.h"
 #include "flow/scene/SceneObject.h"
 
@@ -19,10 +17,6 @@ public:
     bool isSelected = false;
     Vector2 preMousePos;
     float pressTime = 0.0f;
-
-    // True while the level runs and waits for aiming; the level flow installs it, and until then
-    // the cushion ignores touches.
-    static std::function<bool()>& aimingGate();
 
     void VisitFields(FieldVisitor& v) override;
 

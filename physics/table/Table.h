@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "balls/lines/LineCollisionInfo.h"
 #include "engine/core/GameObject.h"
 #include "flow/scene/SceneObject.h"
 #include "physics/table/Cushion.h"
@@ -16,6 +17,8 @@ namespace Billiard {
 // above, optionally with one clockwise island), its boundary data, its cushion and the two
 // aiming-line objects. Cut into triangles at every level start so that random spots can be drawn
 // with uniform density. The ear-clipping working lists are inherited from EarClipping.
+class Ball;
+
 class Table : public SceneObject, public EarClipping {
 public:
     Ref<Cushion> cushion;
@@ -50,12 +53,24 @@ public:
 
     // Empty for three or fewer outline objects or a missing one.
     std::vector<Triangle> SpliceTriangles();
+    // --- The aiming lines (TableLines.cpp). ShowLine draws both lines for the cue ball and
+    // records the prediction on the balls (the cue ball steers its first contact by it);
+    // ShowLineOnly draws the aiming line alone.
+    std::optional<LineCollisionInfo> ShowLine(Ball* ball, Vector3 dir);
+    void ShowLineOnly(Ball* ball, Vector3 dir);
+    void HideLine();
+    // Tutorial aim snap: once the hit ball's predicted path faces the nearest pocket, the aim
+    // locks onto it.
+    void CheckBallFaceHole(Ball* collideBall, Vector3 dir);
+
     // Authoring: the outline objects are the children named "1", "2", ...; the island's are all
     // children of holeTrans, in name order.
     void ReadVertices();
 
 private:
     void AttachLines(bool reuse);
+    // The aiming line from the ball along dir, straight or curved, shown.
+    std::optional<LineCollisionInfo> DrawAimingLine(Ball* ball, Vector3 dir);
 };
 
 }  // namespace Billiard

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/time/Time.h"
+#include "flow/game/GameManager.h"
 #include "framework/events/EventCatalogue.h"
 #include "physics/table/Cushion.h"
 #include "tests/game/support/SceneFixture.h"
@@ -31,7 +32,7 @@ class CushionTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        Cushion::aimingGate() = [this] { return aiming; };
+        SetFlow(true, GameState::AimBall);
         events = Make("Listener")->AddComponent<CushionEvents>();
         cushion = Make("Cushion")->AddComponent<Cushion>();
         input = std::make_shared<ScriptedInputSource>();
@@ -39,7 +40,6 @@ protected:
         Frame();
     }
     void TearDown() override {
-        Cushion::aimingGate() = nullptr;
         Input::SetSource(nullptr);
         SceneTest::TearDown();
     }
@@ -48,7 +48,11 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds / 0.02f + 0.5f); ++i) Frame();
     }
 
-    bool aiming = true;
+    static void SetFlow(bool running, GameState state) {
+        GameManager::Instance()->IsRunning = running;
+        GameManager::Instance()->SetState(state);
+    }
+
     CushionEvents* events = nullptr;
     Cushion* cushion = nullptr;
     std::shared_ptr<ScriptedInputSource> input;
@@ -91,12 +95,24 @@ TEST_F(CushionTest, PressRemembersThePointerAndDragsAreSentWhileAiming) {
     EXPECT_EQ(events->drags[0].second, Vector2(3, 4));
 }
 
-TEST_F(CushionTest, TouchesAreIgnoredOutsideAiming) {
-    aiming = false;
-    cushion->SetSelected(true, false);
-    EXPECT_FALSE(cushion->isSelected);
-    cushion->OnRelease();
-    cushion->OnDrag(Vector2(1, 2), Vector2(3, 4));
-    EXPECT_EQ(events->clicks, 0);
-    EXPECT_TRUE(events->drags.empty());
+TEST_F(CushionTest, TouchesAreIgnoredUnlessTheRunningLevelWaitsForAiming) {
+    struct Case {
+        const char* name;
+        bool running;
+        GameState state;
+    } cases[] = {
+        {"paused_while_aiming", false, GameState::AimBall},
+        {"running_during_the_strike", true, GameState::PoolCueMove},
+        {"running_after_the_shot", true, GameState::UpdateBallAfterKick},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetFlow(c.running, c.state);
+        cushion->SetSelected(true, false);
+        EXPECT_FALSE(cushion->isSelected);
+        cushion->OnRelease();
+        cushion->OnDrag(Vector2(1, 2), Vector2(3, 4));
+        EXPECT_EQ(events->clicks, 0);
+        EXPECT_TRUE(events->drags.empty());
+    }
 }
