@@ -18,6 +18,7 @@
 #include "engine/time/EngineLoop.h"
 #include "flow/game/GameManager.h"
 #include "flow/cues/PoolCueManager.h"
+#include "flow/items/ItemManager.h"
 #include "flow/scene/SceneObjectManager.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/state/GlobalValue.h"
@@ -109,7 +110,13 @@ Ball* ShotScene::AddShippedBall(int number, Vector3 position) {
 }
 
 PoolCue* ShotScene::AddCue() {
-    const PoolCueLevelConfigsData* row = PoolCueManager::Instance()->GetEquipPoolCueData();
+    PoolCueManager* cues = PoolCueManager::Instance();
+    if (!cues->GetEquipPoolCueData()) {
+        // A player who owns no cue yet gets the first one, as the first start gives it.
+        const auto bases = cues->GetPoolCueBaseConfigDatas();
+        if (!bases.empty()) ItemManager::Instance()->AddItemCount(bases.front()->cueid, 1);
+    }
+    const PoolCueLevelConfigsData* row = cues->GetEquipPoolCueData();
     std::shared_ptr<GameObject> model = row ? Resources::Load<GameObject>("PoolCues/" + row->prefab) : nullptr;
     if (!model) {
         Debug::LogError("No model for the equipped cue");

@@ -19,7 +19,7 @@ void SceneObjectManager::InitPoolCue() {
     // the frame.
     poolCue = GameObject::FindObjectOfType<PoolCue>();
     PoolCueLevelConfigsData* row = PoolCueManager::Instance()->GetEquipPoolCueData();
-    if (!row) Debug::LogError("No level row for the equipped cue");
+    if (poolCue && !row) Debug::LogError("No level row for the equipped cue");
     if (poolCue) {
         if (row) poolCue->gameObject()->SetName(row->prefab);
         poolCue->Initialize(row);

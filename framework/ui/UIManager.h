@@ -113,6 +113,8 @@ class UIManager : public PersistentSingleton<UIManager> {
     void RemoveFromBaseCamera(Object*) {}
 
     GameObject* canvasRoot() const { return canvasRoot_.get(); }
+    // Creates the root canvas from its asset the first time (screens do it when they open).
+    void EnsureCanvasRoot();
     Canvas* canvas() const { return canvas_.get(); }
     size_t queuedCount() const { return panelQueued.size(); }
 
@@ -129,7 +131,6 @@ private:
     UIPanel* AddPanelWithAttribute(const PanelType& type, const UIPanelAttribute& att);
     void OpenWithAttribute(const PanelType& type, const UIPanelAttribute& att, std::function<void()> onOpen,
                            std::function<void()> onClose, OpenParams params);
-    void EnsureCanvasRoot();
     void Unregister(const PanelType& type);
     Coroutine DelayOpenRoutine(PanelType type, float seconds, OpenParams params);
 

@@ -10,6 +10,11 @@ Vector2 ScreenMath::ScreenToCanvasPosition(Vector2 s) {
                    (s.y - GlobalValue::HalfScreenSize.y) * GlobalValue::ScreenPixelToCavansY);
 }
 
+Vector2 ScreenMath::CanvasToScreenPosition(Vector2 c) {
+    return Vector2(c.x / GlobalValue::ScreenPixelToCavansX + GlobalValue::HalfScreenSize.x,
+                   c.y / GlobalValue::ScreenPixelToCavansY + GlobalValue::HalfScreenSize.y);
+}
+
 Vector2 ScreenMath::WorldToCanvasPosition(Vector3 world) {
     const Camera* camera = Camera::main();
     if (!camera) return Vector2(0, 0);

@@ -11,6 +11,7 @@ namespace Billiard {
 class ScreenMath {
 public:
     static Vector2 ScreenToCanvasPosition(Vector2 screen);
+    static Vector2 CanvasToScreenPosition(Vector2 canvas);
     // The canvas point over `world`; the canvas centre when there is no main camera.
     static Vector2 WorldToCanvasPosition(Vector3 world);
 };

@@ -8,6 +8,9 @@
 #include "engine/events/EventBus.h"
 #include "engine/events/EventListener.h"
 #include "engine/render/MeshRenderer.h"
+#include "flow/cues/PoolCueManager.h"
+#include "flow/gamescene/GameScene.h"
+#include "flow/items/ItemManager.h"
 #include "framework/config/ConfigTables.h"
 #include "physics/solver/MathUtil.h"
 #include "tests/game/support/AimFixture.h"
@@ -200,12 +203,17 @@ TEST_F(PoolCueTest, AShootEventWithoutACueBallOnlyLogs) {
 
 TEST_F(PoolCueTest, EquippingAnotherCueSwapsTheModelKeepingItsState) {
     StartLevel();
+    // The game scene hands out the model of the cue now equipped.
+    GameObject::Create("GameScene")->AddComponent<GameScene>();
+    PoolCueManager* cues = PoolCueManager::Instance();
+    const std::string before = cues->GetEquipPoolCueID();
     PoolCue* old = cue();
-    EventBus::Send(GamePanelEventEnum::PoolCueEquipChange, std::string("cue1"));
+    EventBus::Send(GamePanelEventEnum::PoolCueEquipChange, before);
     EXPECT_EQ(cue(), old);
 
     old->curSelectedBall = target;
-    EventBus::Send(GamePanelEventEnum::PoolCueEquipChange, std::string("cue3"));
+    ItemManager::Instance()->AddItemCount("cue3", 1);
+    cues->SetEquip("cue3");
     PoolCue* next = cue();
     ASSERT_NE(next, old);
     ASSERT_TRUE(next->data);
@@ -217,4 +225,5 @@ TEST_F(PoolCueTest, EquippingAnotherCueSwapsTheModelKeepingItsState) {
     EXPECT_EQ(next->gameObject()->layer(), LayerMask::NameToLayer("PoolCue"));
     Frame();
     EXPECT_FALSE(Ref<PoolCue>(old));
+    cues->SetEquip(before);
 }
