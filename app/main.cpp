@@ -19,7 +19,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/time/Application.h"
 #include "engine/time/EngineLoop.h"
-#include "setups/DemoScene.h"
+#include "setups/ShotHarness.h"
 
 int main(int argc, char** argv) {
     Options opts;
@@ -56,7 +56,11 @@ int main(int argc, char** argv) {
     Physics::AttachToEngineLoop();
     RenderPipeline::AttachToEngineLoop();
 
-    DemoScene::Build();
+    if (!ShotHarness::Build()) {
+        display.reset();
+        SDL_Quit();
+        return 1;
+    }
 
     // The screenshot is asked for just before the frame it shows is drawn.
     bool screenshotWritten = false;

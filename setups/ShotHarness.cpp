@@ -1,0 +1,124 @@
+#include "setups/ShotHarness.h"
+
+#include <string>
+
+#include "balls/cue/PoolCue.h"
+#include "balls/controls/SpinPicker.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+#include "engine/async/Coroutine.h"
+#include "engine/time/Time.h"
+#include "flow/game/GameManager.h"
+#include "flow/scene/SceneObjectManager.h"
+#include "framework/state/GlobalValue.h"
+#include "framework/ui/UIManager.h"
+#include "physics/table/Table.h"
+#include "physics/table/TableStage.h"
+#include "setups/ShotScene.h"
+
+using namespace Billiard;
+
+namespace ShotHarness {
+
+namespace {
+
+const char* const kControls[] = {"TableTouch", "SideAngleSlider", "AimWheel", "ForceBar", "SpinIndicator",
+                                 "ShootButton"};
+constexpr float kRestartSeconds = 2.5f;
+constexpr float kViewSize = 0.9f;
+
+shottool::ShotScene& Scene() {
+    static shottool::ShotScene scene;
+    return scene;
+}
+
+// The level's objects as a level file would list them: the cue ball on the head spot, a rack on
+// the foot spot and the cue aiming at it.
+bool CreateLevelItems() {
+    shottool::ShotScene& scene = Scene();
+    if (!scene.AddShippedBall(0, Vector3(-0.62f, 0, 0))) return false;
+    scene.AddRack(Vector3(0.5f, 0, 0), Vector3(1, 0, 0), true);
+    PoolCue* cue = scene.AddCue();
+    if (!cue) return false;
+    cue->transform()->SetRotation(Quaternion::LookRotation(Vector3::right));
+    return true;
+}
+
+// Racks the table again once a level has ended (won or lost) and nothing is open over it.
+class HarnessDirector : public MonoBehaviour {
+protected:
+    void Update() override {
+        GameManager* game = GameManager::Instance();
+        if (racking_ || game->IsRunning || UIManager::Instance()->GetPanel<KickPointPanel>()) {
+            idle_ = 0.0f;
+            return;
+        }
+        idle_ += Time::deltaTime();
+        if (idle_ < kRestartSeconds) return;
+        idle_ = 0.0f;
+        StartCoroutine(Rerack());
+    }
+
+private:
+    // The level again from its layout, the way a level restart rebuilds it from its file.
+    Coroutine Rerack() {
+        racking_ = true;
+        Debug::Log("Racking the table again");
+        SceneObjectManager* registry = SceneObjectManager::Instance();
+        registry->ClearScene();
+        if (Table* table = Scene().table()) table->gameObject()->SetActive(true);
+        CreateLevelItems();
+        GlobalValue::OnGameStart();
+        GlobalValue::InGameScene = true;
+        registry->Initialize();
+        co_await NextFrame{};
+        GameManager* game = GameManager::Instance();
+        game->Initialize();
+        game->Run();
+        racking_ = false;
+    }
+
+    float idle_ = 0.0f;
+    bool racking_ = false;
+};
+
+bool AddControls() {
+    UIManager::Instance()->EnsureCanvasRoot();
+    GameObject* canvas = UIManager::Instance()->canvasRoot();
+    Transform* layer = canvas ? canvas->transform()->Find("ScenePanel") : nullptr;
+    if (!layer) {
+        Debug::LogError("No screen layer for the shot controls");
+        return false;
+    }
+    bool ok = true;
+    for (const char* name : kControls) {
+        std::shared_ptr<GameObject> prefab = Resources::Load<GameObject>(std::string("UI/ShotControls/") + name);
+        if (!prefab) {
+            Debug::LogError(std::string("No control UI/ShotControls/") + name);
+            ok = false;
+            continue;
+        }
+        GameObject::Instantiate(prefab.get(), layer)->SetName(name);
+    }
+    return ok;
+}
+
+}  // namespace
+
+bool Build() {
+    // A wider view than the table alone, so the controls have room beside it.
+    TableStage::CreateCameraAndLight(kViewSize);
+    shottool::ShotScene& scene = Scene();
+    if (!scene.LoadTable("ClassicTable")) return false;
+    GlobalValue::SetCurLevelID("1");
+    if (!CreateLevelItems()) return false;
+    if (!AddControls()) return false;
+    GameObject::Create("ShotHarness")->AddComponent<HarnessDirector>();
+    scene.Start();
+    return true;
+}
+
+}  // namespace ShotHarness
