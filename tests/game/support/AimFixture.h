@@ -53,6 +53,11 @@ protected:
     }
 
     static float R() { return GlobalValue::BallRadius; }
+    // Moves a ball for the solver and for the casts (its collider follows the transform).
+    static void Place(Billiard::Ball* ball, Vector3 p) {
+        ball->SetPosition(p);
+        ball->transform()->SetPosition(p);
+    }
     Billiard::WhiteBall* cueBall() const { return dynamic_cast<Billiard::WhiteBall*>(scene.cueBall()); }
     WhiteLine* aim() const { return scene.table()->whiteLine->GetComponent<WhiteLine>(); }
     Billiard::BallLine* objectLine() const { return scene.table()->ballLine->GetComponent<Billiard::BallLine>(); }
