@@ -17,6 +17,16 @@ std::vector<Collider*>& Registry() {
     return *all;
 }
 
+// The world box round a set of faces.
+void BoundFaces(ColliderShape& shape) {
+    if (shape.faces.points.empty()) return;
+    shape.boundsMin = shape.boundsMax = shape.faces.points.front();
+    for (Vector3 p : shape.faces.points) {
+        shape.boundsMin = Vector3::Min(shape.boundsMin, p);
+        shape.boundsMax = Vector3::Max(shape.boundsMax, p);
+    }
+}
+
 float Determinant3(const Matrix4x4& m) {
     const auto& a = m.m;
     return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
@@ -42,13 +52,24 @@ float SphereCollider::worldRadius() const {
     return radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
 }
 
-std::optional<CastContact> SphereCollider::Sweep(Vector3 origin, Vector3 dir, float r, float maxDistance) const {
-    return ShapeCasts::SweepSphereVsSphere(origin, dir, r, maxDistance, worldCenter(), worldRadius());
+ColliderShape SphereCollider::WorldShape() const {
+    ColliderShape shape;
+    shape.centre = worldCenter();
+    shape.radius = worldRadius();
+    const Vector3 extent(shape.radius, shape.radius, shape.radius);
+    shape.boundsMin = shape.centre - extent;
+    shape.boundsMax = shape.centre + extent;
+    return shape;
 }
 
-bool SphereCollider::Overlaps(Vector3 centre, float r) const {
-    const float reach = r + worldRadius();
-    return (centre - worldCenter()).sqrMagnitude() < reach * reach;
+std::optional<CastContact> SphereCollider::Sweep(const ColliderShape& shape, Vector3 origin, Vector3 dir, float r,
+                                                 float maxDistance) const {
+    return ShapeCasts::SweepSphereVsSphere(origin, dir, r, maxDistance, shape.centre, shape.radius);
+}
+
+bool SphereCollider::Overlaps(const ColliderShape& shape, Vector3 centre, float r) const {
+    const float reach = r + shape.radius;
+    return (centre - shape.centre).sqrMagnitude() < reach * reach;
 }
 
 void SphereCollider::VisitFields(FieldVisitor& v) {
@@ -78,17 +99,26 @@ FaceSet BoxCollider::WorldFaces() const {
     return faces;
 }
 
-std::optional<CastContact> BoxCollider::Sweep(Vector3 origin, Vector3 dir, float r, float maxDistance) const {
-    return ShapeCasts::SweepSphereVsFaces(origin, dir, r, maxDistance, WorldFaces());
+ColliderShape BoxCollider::WorldShape() const {
+    ColliderShape shape;
+    shape.faces = WorldFaces();
+    shape.worldToLocal = transform()->worldToLocalMatrix();
+    BoundFaces(shape);
+    return shape;
 }
 
-bool BoxCollider::Overlaps(Vector3 centre, float r) const {
-    const Vector3 local = transform()->InverseTransformPoint(centre) - center;
+std::optional<CastContact> BoxCollider::Sweep(const ColliderShape& shape, Vector3 origin, Vector3 dir, float r,
+                                              float maxDistance) const {
+    return ShapeCasts::SweepSphereVsFaces(origin, dir, r, maxDistance, shape.faces);
+}
+
+bool BoxCollider::Overlaps(const ColliderShape& shape, Vector3 centre, float r) const {
+    const Vector3 local = shape.worldToLocal.MultiplyPoint3x4(centre) - center;
     const Vector3 h = size * 0.5f;
     if (std::fabs(local.x) <= std::fabs(h.x) && std::fabs(local.y) <= std::fabs(h.y) &&
         std::fabs(local.z) <= std::fabs(h.z))
         return true;
-    return r > 0 && ShapeCasts::DistanceToFaces(centre, WorldFaces()) < r;
+    return r > 0 && ShapeCasts::DistanceToFaces(centre, shape.faces) < r;
 }
 
 void BoxCollider::VisitFields(FieldVisitor& v) {
@@ -129,9 +159,8 @@ FaceSet PolygonPrismCollider::WorldFaces() const {
     return faces;
 }
 
-bool PolygonPrismCollider::ContainsPoint(Vector3 world) const {
+bool PolygonPrismCollider::ContainsPoint(Vector3 local) const {
     if (points.size() < 3) return false;
-    const Vector3 local = transform()->InverseTransformPoint(world);
     const float y0 = std::min(bottom, bottom + height), y1 = std::max(bottom, bottom + height);
     if (local.y < y0 || local.y > y1) return false;
     std::vector<Vector3> outline;
@@ -140,15 +169,26 @@ bool PolygonPrismCollider::ContainsPoint(Vector3 world) const {
     return ShapeCasts::PointInPolygonXZ(local.x, local.z, outline);
 }
 
-std::optional<CastContact> PolygonPrismCollider::Sweep(Vector3 origin, Vector3 dir, float r, float maxDistance) const {
-    if (points.size() < 3) return std::nullopt;
-    return ShapeCasts::SweepSphereVsFaces(origin, dir, r, maxDistance, WorldFaces());
+ColliderShape PolygonPrismCollider::WorldShape() const {
+    ColliderShape shape;
+    shape.empty = points.size() < 3;
+    if (shape.empty) return shape;
+    shape.faces = WorldFaces();
+    shape.worldToLocal = transform()->worldToLocalMatrix();
+    BoundFaces(shape);
+    return shape;
 }
 
-bool PolygonPrismCollider::Overlaps(Vector3 centre, float r) const {
-    if (points.size() < 3) return false;
-    if (ContainsPoint(centre)) return true;
-    return r > 0 && ShapeCasts::DistanceToFaces(centre, WorldFaces()) < r;
+std::optional<CastContact> PolygonPrismCollider::Sweep(const ColliderShape& shape, Vector3 origin, Vector3 dir,
+                                                       float r, float maxDistance) const {
+    if (shape.empty) return std::nullopt;
+    return ShapeCasts::SweepSphereVsFaces(origin, dir, r, maxDistance, shape.faces);
+}
+
+bool PolygonPrismCollider::Overlaps(const ColliderShape& shape, Vector3 centre, float r) const {
+    if (shape.empty) return false;
+    if (ContainsPoint(shape.worldToLocal.MultiplyPoint3x4(centre))) return true;
+    return r > 0 && ShapeCasts::DistanceToFaces(centre, shape.faces) < r;
 }
 
 void PolygonPrismCollider::VisitFields(FieldVisitor& v) {

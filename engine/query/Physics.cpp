@@ -1,5 +1,7 @@
 #include "engine/query/Physics.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/query/Collider.h"
@@ -8,8 +10,53 @@
 #include "engine/time/Time.h"
 
 namespace {
+
 Vector3 g_gravity(0, -9.81f, 0);
+
+bool Castable(const Collider* c, int layerMask) {
+    if (c->IsDestroyed() || !c->isActiveAndEnabled()) return false;
+    return (layerMask & (1 << (c->gameObject()->layer() % 32))) != 0;
 }
+
+// Whether a sphere of radius r swept from `origin` along the unit `dir` over `maxDistance` can
+// reach the box at all (a slab test against the box grown by r).
+bool ReachesBounds(Vector3 origin, Vector3 dir, float r, float maxDistance, const ColliderShape& shape) {
+    float enter = 0, leave = maxDistance;
+    const float o[3] = {origin.x, origin.y, origin.z}, d[3] = {dir.x, dir.y, dir.z};
+    const float lo[3] = {shape.boundsMin.x - r, shape.boundsMin.y - r, shape.boundsMin.z - r};
+    const float hi[3] = {shape.boundsMax.x + r, shape.boundsMax.y + r, shape.boundsMax.z + r};
+    for (int a = 0; a < 3; ++a) {
+        if (d[a] == 0) {
+            if (o[a] < lo[a] || o[a] > hi[a]) return false;
+            continue;
+        }
+        float t0 = (lo[a] - o[a]) / d[a], t1 = (hi[a] - o[a]) / d[a];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+// One collider's answer to a cast: none when it lies out of reach or already overlaps the start.
+std::optional<CastContact> CastOne(const Collider& c, const ColliderShape& shape, Vector3 origin, Vector3 dir,
+                                   float r, float maxDistance) {
+    if (shape.empty || !ReachesBounds(origin, dir, r, maxDistance, shape)) return std::nullopt;
+    if (c.Overlaps(shape, origin, r)) return std::nullopt;
+    return c.Sweep(shape, origin, dir, r, maxDistance);
+}
+
+void KeepNearest(std::optional<RaycastHit>& best, const std::optional<CastContact>& contact, Collider* c) {
+    if (!contact || (best && contact->distance >= best->distance)) return;
+    best = RaycastHit{contact->point, contact->normal, contact->distance, c};
+}
+
+bool ValidCast(Vector3 dir, float radius, float maxDistance) {
+    return dir.sqrMagnitude() > 0 && maxDistance >= 0 && radius >= 0;
+}
+
+}  // namespace
 
 Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
 GameObject* RaycastHit::gameObject() const { return collider ? collider->gameObject() : nullptr; }
@@ -20,17 +67,13 @@ void Physics::SetGravity(Vector3 g) { g_gravity = g; }
 std::optional<RaycastHit> Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                               int layerMask) {
     const Vector3 dir = direction.normalized();
-    if (dir.sqrMagnitude() == 0 || maxDistance < 0 || radius < 0) return std::nullopt;
+    if (!ValidCast(dir, radius, maxDistance)) return std::nullopt;
     std::optional<RaycastHit> best;
     // Copied: nothing here should create colliders, but a list change must not break the loop.
     const std::vector<Collider*> colliders = Collider::all();
     for (Collider* c : colliders) {
-        if (c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
-        if ((layerMask & (1 << (c->gameObject()->layer() % 32))) == 0) continue;
-        if (c->Overlaps(origin, radius)) continue;
-        const auto contact = c->Sweep(origin, dir, radius, maxDistance);
-        if (!contact || (best && contact->distance >= best->distance)) continue;
-        best = RaycastHit{contact->point, contact->normal, contact->distance, c};
+        if (!Castable(c, layerMask)) continue;
+        KeepNearest(best, CastOne(*c, c->WorldShape(), origin, dir, radius, maxDistance), c);
     }
     return best;
 }
@@ -66,4 +109,26 @@ void Physics::AttachToEngineLoop() {
     if (attached) return;
     attached = true;
     EngineLoop::AddFrameHook(FramePhase::FixedUpdate, [] { Simulate(Time::fixedDeltaTime()); });
+}
+
+struct CastBatch::Entry {
+    Collider* collider;
+    ColliderShape shape;
+};
+
+CastBatch::CastBatch(int layerMask) {
+    for (Collider* c : Collider::all()) {
+        if (Castable(c, layerMask)) entries_.push_back({c, c->WorldShape()});
+    }
+}
+
+CastBatch::~CastBatch() = default;
+
+std::optional<RaycastHit> CastBatch::SphereCast(Vector3 origin, float radius, Vector3 direction,
+                                                float maxDistance) const {
+    const Vector3 dir = direction.normalized();
+    if (!ValidCast(dir, radius, maxDistance)) return std::nullopt;
+    std::optional<RaycastHit> best;
+    for (const Entry& e : entries_) KeepNearest(best, CastOne(*e.collider, e.shape, origin, dir, radius, maxDistance), e.collider);
+    return best;
 }

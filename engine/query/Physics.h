@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
@@ -46,4 +47,25 @@ public:
     static void Simulate(float dt);
     // Runs Simulate on every fixed step of the engine loop, after the FixedUpdates. Once is enough.
     static void AttachToEngineLoop();
+};
+
+struct ColliderShape;
+
+// Many sphere casts against colliders that do not move in between (an aiming line sweeping a ball
+// along a curve step by step): the colliders a cast may hit and their world shapes are taken once,
+// and each cast tests only the shapes whose bounds it reaches. A cast answers as Physics::SphereCast
+// would have at the moment the batch was made. Keep a batch no longer than that moment lasts.
+class CastBatch {
+public:
+    explicit CastBatch(int layerMask = Physics::DefaultRaycastLayers);
+    ~CastBatch();
+    CastBatch(const CastBatch&) = delete;
+    CastBatch& operator=(const CastBatch&) = delete;
+
+    std::optional<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction,
+                                         float maxDistance = Mathf::Infinity) const;
+
+private:
+    struct Entry;
+    std::vector<Entry> entries_;
 };

@@ -106,22 +106,26 @@ TEST_F(PhysicsTest, CastsFindTheFirstHitAndIgnoreWhatTheyStartIn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto hit = c.radius > 0 ? Physics::SphereCast(c.origin, c.radius, c.dir, c.maxDistance, c.mask)
-                                      : Physics::Raycast(c.origin, c.dir, c.maxDistance, c.mask);
-        if (!c.hit) {
-            EXPECT_FALSE(hit.has_value()) << "hit " << (hit ? hit->gameObject()->name() : "");
-            continue;
+        const auto direct = c.radius > 0 ? Physics::SphereCast(c.origin, c.radius, c.dir, c.maxDistance, c.mask)
+                                         : Physics::Raycast(c.origin, c.dir, c.maxDistance, c.mask);
+        // A batch taken of the same table answers the same.
+        const auto batched = CastBatch(c.mask).SphereCast(c.origin, c.radius, c.dir, c.maxDistance);
+        for (const auto& hit : {direct, batched}) {
+            if (!c.hit) {
+                EXPECT_FALSE(hit.has_value()) << "hit " << (hit ? hit->gameObject()->name() : "");
+                continue;
+            }
+            ASSERT_TRUE(hit.has_value());
+            EXPECT_EQ(hit->gameObject()->name(), c.hit);
+            EXPECT_NEAR(hit->distance, c.distance, 1e-4f);
+            EXPECT_NEAR(hit->point.x, c.point.x, 1e-4f);
+            EXPECT_NEAR(hit->point.y, c.point.y, 1e-4f);
+            EXPECT_NEAR(hit->point.z, c.point.z, 1e-4f);
+            EXPECT_NEAR(hit->normal.x, c.normal.x, 1e-3f);
+            EXPECT_NEAR(hit->normal.y, c.normal.y, 1e-3f);
+            EXPECT_NEAR(hit->normal.z, c.normal.z, 1e-3f);
+            EXPECT_EQ(hit->transform(), hit->gameObject()->transform());
         }
-        ASSERT_TRUE(hit.has_value());
-        EXPECT_EQ(hit->gameObject()->name(), c.hit);
-        EXPECT_NEAR(hit->distance, c.distance, 1e-4f);
-        EXPECT_NEAR(hit->point.x, c.point.x, 1e-4f);
-        EXPECT_NEAR(hit->point.y, c.point.y, 1e-4f);
-        EXPECT_NEAR(hit->point.z, c.point.z, 1e-4f);
-        EXPECT_NEAR(hit->normal.x, c.normal.x, 1e-3f);
-        EXPECT_NEAR(hit->normal.y, c.normal.y, 1e-3f);
-        EXPECT_NEAR(hit->normal.z, c.normal.z, 1e-3f);
-        EXPECT_EQ(hit->transform(), hit->gameObject()->transform());
     }
 }
 
