@@ -227,7 +227,7 @@ void WhiteLine::MakeCurveContinuation() {
     isCurveChange = false;
 }
 
-std::optional<RaycastHit> WhiteLine::AddLinePointAt(float L, Vector3 forward) {
+std::optional<RaycastHit> WhiteLine::AddLinePointAt(float L, Vector3 forward, const CastBatch& casts) {
     const Vector3 P = GetPositionAtDistance(L, forward);
     if (lineCenterPoints.empty()) {
         lineCenterPoints.push_back(P);
@@ -239,8 +239,7 @@ std::optional<RaycastHit> WhiteLine::AddLinePointAt(float L, Vector3 forward) {
     if (length < 0.001f) return std::nullopt;
     const float R = GlobalValue::BallRadius;
     const Vector3 dir = s / length;
-    const std::optional<RaycastHit> hit = Physics::SphereCast(transform()->position() + Q + Vector3::up * R, R, dir,
-                                                              length, Physics::DefaultRaycastLayers);
+    const std::optional<RaycastHit> hit = casts.SphereCast(transform()->position() + Q + Vector3::up * R, R, dir, length);
     lineCenterPoints.push_back(hit ? Q + dir * hit->distance : P);
     return hit;
 }
@@ -250,8 +249,10 @@ std::optional<RaycastHit> WhiteLine::SampleCurve(Vector3 forward) {
     lineCenterPoints.clear();
     GetControlPoint(forward);
     BuildDistanceTable();
+    // Up to a thousand casts against a table that does not move meanwhile.
+    const CastBatch casts(Physics::DefaultRaycastLayers);
     for (int i = 0; i < kMaxSamples; ++i) {
-        if (std::optional<RaycastHit> hit = AddLinePointAt(lineGap * static_cast<float>(i), forward)) return hit;
+        if (std::optional<RaycastHit> hit = AddLinePointAt(lineGap * static_cast<float>(i), forward, casts)) return hit;
     }
     return std::nullopt;
 }

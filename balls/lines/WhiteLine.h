@@ -65,7 +65,8 @@ class WhiteLine : public Line {
     Vector3 BezierPoint(float t) const;
     Vector3 GetPositionAtDistance(float L, Vector3 forward);
     // Adds the sample at distance L; the hit when the sweep from the last sample meets something.
-    std::optional<RaycastHit> AddLinePointAt(float L, Vector3 forward);
+    // `casts` holds the table as it stands for this update.
+    std::optional<RaycastHit> AddLinePointAt(float L, Vector3 forward, const CastBatch& casts);
     void AddLineVertices();
 
 private:
