@@ -35,15 +35,21 @@ shottool::ShotScene& Scene() {
     return scene;
 }
 
-// The level's objects as a level file would list them: the cue ball on the head spot, a rack on
-// the foot spot and the cue aiming at it.
+Layout& CurrentLayout() {
+    static Layout layout;
+    return layout;
+}
+
+// The level's objects as a level file would list them.
 bool CreateLevelItems() {
     shottool::ShotScene& scene = Scene();
-    if (!scene.AddShippedBall(0, Vector3(-0.62f, 0, 0))) return false;
-    scene.AddRack(Vector3(0.5f, 0, 0), Vector3(1, 0, 0), true);
+    const Layout& layout = CurrentLayout();
+    if (!scene.AddShippedBall(0, layout.cueBall)) return false;
+    if (layout.balls.empty()) scene.AddRack(Vector3(0.5f, 0, 0), Vector3(1, 0, 0), true);
+    for (const auto& [number, spot] : layout.balls) scene.AddShippedBall(number, spot);
     PoolCue* cue = scene.AddCue();
     if (!cue) return false;
-    cue->transform()->SetRotation(Quaternion::LookRotation(Vector3::right));
+    cue->transform()->SetRotation(Quaternion::LookRotation(layout.cueHeading));
     return true;
 }
 
@@ -108,7 +114,8 @@ bool AddControls() {
 
 }  // namespace
 
-bool Build() {
+bool Build(Layout layout) {
+    CurrentLayout() = std::move(layout);
     // A wider view than the table alone, so the controls have room beside it.
     TableStage::CreateCameraAndLight(kViewSize);
     shottool::ShotScene& scene = Scene();
