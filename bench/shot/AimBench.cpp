@@ -12,7 +12,7 @@
 #include "framework/config/ConfigTables.h"
 #include "framework/state/GlobalValue.h"
 #include "physics/table/Table.h"
-#include "tools/shottool/ShotScene.h"
+#include "setups/ShotScene.h"
 
 using namespace Billiard;
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/ShotHarness.h"
+#include "setups/ShotHarness.h"
 #include "balls/controls/GameKickForceView.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -28,8 +28,6 @@ protected:
         Input::SetSource(input);
     }
     void TearDown() override {
-        // The harness rebuilds its level on a restart; later tests' levels are their own.
-        GameManager::loadAndCreateLevelItems = nullptr;
         TweenManager::KillAll();
         Input::SetSource(nullptr);
         Input::Reset();

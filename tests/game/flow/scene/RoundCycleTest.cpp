@@ -18,7 +18,7 @@
 #include "engine/random/Random.h"
 #include "flow/props/GameCleanBallHand.h"
 #include "flow/props/SceneProp.h"
-#include "flow/scene/EntityStore.h"
+#include "flow/gamescene/GameScene.h"
 #include "framework/config/ConfigManager.h"
 #include "tests/game/support/ShotFixture.h"
 #include "tests/support/ScratchResourceFolder.h"
@@ -80,10 +80,6 @@ protected:
         Load("ClassicTable");
         GlobalValue::SetCurLevelID("3");
     }
-    void TearDown() override {
-        EntityStore::Install({});
-        ShotTest::TearDown();
-    }
     template <class B = Ball>
     B* Add(int number, Vector3 at, BallType type = BallType::Normal) {
         GameObject* go = GameObject::Create("Ball" + std::to_string(number), scene.root());
@@ -106,16 +102,16 @@ protected:
         registry()->afterRoundAction = AfterRoundAction::None;
         registry()->DoBallAfterRoundAction();
     }
-    // Pickups come from the game scene's templates: here, plain pickup objects by name.
+    // Pickups come from the game scene's templates: here, plain pickup objects.
     static void InstallPickups() {
-        EntityStore::Install({[](const std::string& name) -> GameObject* {
-                                  if (name != "PropMoveStep" && name != "PropCleanBall") return nullptr;
-                                  GameObject* go = GameObject::Create(name);
-                                  go->AddComponent<SceneProp>()->prop =
-                                      name == "PropMoveStep" ? PropType::MoveStep : PropType::CleanBall;
-                                  return go;
-                              },
-                              nullptr});
+        GameScene* scene = GameObject::Create("GameScene")->AddComponent<GameScene>();
+        auto pickup = [](const char* name, PropType kind) {
+            GameObject* go = GameObject::CreateTemplate(name);
+            go->AddComponent<SceneProp>()->prop = kind;
+            return go;
+        };
+        scene->propMoveStep = pickup("PropMoveStep", PropType::MoveStep);
+        scene->propCleanBall = pickup("PropCleanBall", PropType::CleanBall);
     }
 
     RoundFlowEvents* flow = nullptr;
