@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "balls/Ball.h"
+#include "balls/controls/Pointer.h"
 #include "engine/core/ComponentType.h"
 #include "engine/events/EventBus.h"
-#include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/game/GameManager.h"
@@ -21,15 +21,6 @@ namespace Billiard {
 REGISTER_COMPONENT(GameScrollDirView);
 REGISTER_COMPONENT(GamePanelPoolCueDirection);
 REGISTER_COMPONENT(GameKickDirectionView);
-
-namespace {
-
-Vector2 Pointer() {
-    const Vector3 p = Input::mousePosition();
-    return Vector2(p.x, p.y);
-}
-
-}  // namespace
 
 // --- Wheel.
 
@@ -77,7 +68,7 @@ void GameScrollDirView::SetLoopSound(bool on) {
 void GameScrollDirView::OnPointerDown(PointerEventData&) {
     if (GlobalValue::CanChangeScrollDirection()) {
         isPress = true;
-        pressPosY = Pointer().y;
+        pressPosY = PointerPosition().y;
     }
     EventBus::Send(UIEvent::PointerDownKickAngleView);
 }
@@ -96,7 +87,7 @@ void GameScrollDirView::Update() {
         GlobalValue::Guide3Step == Guide3StepEnum::BallFaceHole || !isPress) {
         return;
     }
-    const float y = Pointer().y;
+    const float y = PointerPosition().y;
     const float dy = y - pressPosY;
     SetLoopSound(dy != 0.0f);
     UpdateItems(dy);
@@ -112,7 +103,7 @@ void GamePanelPoolCueDirection::CheckPointer() {
     GameManager* game = GameManager::Instance();
     if (!game->IsRunning || !game->IsState(GameState::AimBall)) return;
     isPress = true;
-    preMousePos = Pointer();
+    preMousePos = PointerPosition();
     if (Ball* ball = SceneObjectManager::Instance()->GetSelectBall(preMousePos)) {
         pressTime = 0.0f;
         ball->OnSelected();
@@ -125,7 +116,7 @@ void GamePanelPoolCueDirection::OnPointerDown(PointerEventData&) { CheckPointer(
 
 void GamePanelPoolCueDirection::Update() {
     if (!isPress) return;
-    const Vector2 pointer = Pointer();
+    const Vector2 pointer = PointerPosition();
     if ((pointer - preMousePos).sqrMagnitude() > 1.0f) {
         EventBus::Send(GameEventEnum::DragCushion, preMousePos, pointer);
         preMousePos = pointer;
@@ -155,7 +146,7 @@ void GameKickDirectionView::Start() {
 
 void GameKickDirectionView::UpdateAngle() {
     const float half = width / 2.0f;
-    const float x = std::clamp((Pointer().x - GlobalValue::ScreenSize.x * 0.5f) * GlobalValue::ScreenPixelToCavansX,
+    const float x = std::clamp((PointerPosition().x - GlobalValue::ScreenSize.x * 0.5f) * GlobalValue::ScreenPixelToCavansX,
                                -half, half);
     const auto* track = ball ? dynamic_cast<const RectTransform*>(ball->parent()) : nullptr;
     if (ball) ball->SetAnchoredPosition(Vector2(x - (track ? track->anchoredPosition().x : 0.0f), 0.0f));

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "balls/BallKickArea.h"
+#include "balls/controls/Pointer.h"
 #include "engine/core/ComponentType.h"
 #include "engine/events/EventBus.h"
-#include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -30,11 +30,6 @@ REGISTER_COMPONENT(KickPointPanelBall);
 REGISTER_COMPONENT(KickPointPanelBack);
 
 namespace {
-
-Vector2 Pointer() {
-    const Vector3 p = Input::mousePosition();
-    return Vector2(p.x, p.y);
-}
 
 int AreaOf(const GameObject* polygon) {
     const std::string& name = polygon->name();
@@ -155,7 +150,7 @@ void KickPointPanelBall::PlaceMarker(Vector2 p) {
     UpdatePointArea();
 }
 
-void KickPointPanelBall::UpdatePoint() { PlaceMarker(ScreenMath::ScreenToCanvasPosition(Pointer())); }
+void KickPointPanelBall::UpdatePoint() { PlaceMarker(ScreenMath::ScreenToCanvasPosition(PointerPosition())); }
 
 void KickPointPanelBall::UpdatePoint(Vector2 delta) {
     const Vector3 p = point ? point->localPosition() : Vector3::zero;
@@ -221,7 +216,7 @@ void KickPointPanelBack::OnPointerDown(PointerEventData& e) {
 
 void KickPointPanelBack::Update() {
     if (!isPress || GuideStep(Guide3StepEnum::CloseKickPointPanel)) return;
-    const Vector2 pointer = Pointer();
+    const Vector2 pointer = PointerPosition();
     const Vector2 delta(pointer.x - prePos.x, pointer.y - prePos.y);
     prePos = Vector3(pointer.x, pointer.y, 0.0f);
     if (delta.sqrMagnitude() > 10.0f) isMove = true;

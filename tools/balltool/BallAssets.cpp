@@ -4,11 +4,11 @@
 #include <SDL_image.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Debug.h"
+#include "tools/common/JsonFile.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/ui/text/FontCache.h"
@@ -25,19 +25,6 @@ constexpr float kRadius = 0.043f;  // the tuning asset's r_ball; the ball takes 
 constexpr float kShadowSize = 0.126f;
 // Above every table part, the shadow just under its ball.
 constexpr int kShadowOrder = 9, kBallOrder = 10;
-
-// Prefabs and materials indented like the table assets; meshes on one line.
-bool Write(const std::string& file, const json& j, bool indent = true) {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
-    std::ofstream out(file);
-    out << (indent ? j.dump(1) : j.dump()) << "\n";
-    if (!out) {
-        Debug::LogError("Cannot write " + file);
-        return false;
-    }
-    return true;
-}
 
 json Transform(json position, json euler, json scale = {1, 1, 1}) {
     return {{"localPosition", std::move(position)}, {"localEulerAngles", std::move(euler)},
@@ -207,25 +194,25 @@ bool WriteAssets(const std::string& folder) {
     bool ok = true;
     for (int n = 0; n < kBallCount; ++n) {
         const std::string name = "Ball" + std::to_string(n);
-        ok = Write(folder + "/" + name + ".prefab.json", BallPrefab(n)) && ok;
-        ok = Write(folder + "/Materials/" + name + ".mat.json", BallMaterial(name)) && ok;
+        ok = toolfiles::WriteJson(folder + "/" + name + ".prefab.json", BallPrefab(n)) && ok;
+        ok = toolfiles::WriteJson(folder + "/Materials/" + name + ".mat.json", BallMaterial(name)) && ok;
     }
     for (int kind = 0; kind < kBlockBallKinds; ++kind) {
         const std::string name = "BlockBall" + std::to_string(kind);
-        ok = Write(folder + "/" + name + ".prefab.json", BlockBallPrefab(kind)) && ok;
-        ok = Write(folder + "/Materials/" + name + ".mat.json", BallMaterial(name)) && ok;
+        ok = toolfiles::WriteJson(folder + "/" + name + ".prefab.json", BlockBallPrefab(kind)) && ok;
+        ok = toolfiles::WriteJson(folder + "/Materials/" + name + ".mat.json", BallMaterial(name)) && ok;
     }
-    ok = Write(folder + "/Materials/Shadow.mat.json",
+    ok = toolfiles::WriteJson(folder + "/Materials/Shadow.mat.json",
                {{"shader", "Unlit/Transparent"},
                 {"colors", {{"_Color", "#FFFFFF99"}}},
                 {"textures", {{"_MainTex", {{"sprite", "Balls/Textures/Shadow"}}}}}}) &&
          ok;
     auto sphere = MeshPrimitives::Sphere(kRadius, 24, 12);
     sphere->name = "Sphere";
-    ok = Write(folder + "/Sphere.json", sphere->ToJson(), false) && ok;
+    ok = toolfiles::WriteJson(folder + "/Sphere.json", sphere->ToJson(), false) && ok;
     auto quad = MeshPrimitives::Quad(1, 1);
     quad->name = "Shadow";
-    ok = Write(folder + "/Shadow.json", quad->ToJson(), false) && ok;
+    ok = toolfiles::WriteJson(folder + "/Shadow.json", quad->ToJson(), false) && ok;
     return ok;
 }
 

@@ -1,12 +1,11 @@
 #include "tools/cuetool/CueAssets.h"
 
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Debug.h"
+#include "tools/common/JsonFile.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshPrimitives.h"
 #include "tools/cuetool/CueDesigns.h"
@@ -41,18 +40,6 @@ const std::vector<Part>& Parts() {
         {"Bumper", 1.436f, 0.012f, 0.0205f, 0.0195f, nullptr},
     };
     return parts;
-}
-
-bool Write(const std::string& file, const json& j, bool indent = true) {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
-    std::ofstream out(file);
-    out << (indent ? j.dump(1) : j.dump()) << "\n";
-    if (!out) {
-        Debug::LogError("Cannot write " + file);
-        return false;
-    }
-    return true;
 }
 
 std::string Hex(Color c) {
@@ -150,15 +137,15 @@ bool WriteAssets(const std::string& folder) {
     for (const Part& p : Parts()) {
         auto mesh = MeshPrimitives::TaperedCylinder(p.r0, p.r1, p.length, 24);
         mesh->name = p.name;
-        ok = Write(folder + "/Meshes/" + p.name + ".json", mesh->ToJson(), false) && ok;
+        ok = toolfiles::WriteJson(folder + "/Meshes/" + p.name + ".json", mesh->ToJson(), false) && ok;
     }
-    ok = Write(folder + "/Meshes/Shadow.json", FlatStrip("Shadow", kLength, 0.048f)->ToJson(), false) && ok;
-    ok = Write(folder + "/Meshes/Glow.json", FlatStrip("Glow", 0.74f, 0.05f)->ToJson(), false) && ok;
-    ok = Write(folder + "/Materials/Shadow.mat.json", FlatMaterial("Shadow")) && ok;
-    ok = Write(folder + "/Materials/Glow.mat.json", FlatMaterial("Glow")) && ok;
+    ok = toolfiles::WriteJson(folder + "/Meshes/Shadow.json", FlatStrip("Shadow", kLength, 0.048f)->ToJson(), false) && ok;
+    ok = toolfiles::WriteJson(folder + "/Meshes/Glow.json", FlatStrip("Glow", 0.74f, 0.05f)->ToJson(), false) && ok;
+    ok = toolfiles::WriteJson(folder + "/Materials/Shadow.mat.json", FlatMaterial("Shadow")) && ok;
+    ok = toolfiles::WriteJson(folder + "/Materials/Glow.mat.json", FlatMaterial("Glow")) && ok;
     for (const CueDesign& d : Designs()) {
-        ok = Write(folder + "/" + d.name + ".prefab.json", Prefab(d)) && ok;
-        for (const Part& p : Parts()) ok = Write(folder + "/Materials/" + d.name + "_" + p.name + ".mat.json", Material(d, p)) && ok;
+        ok = toolfiles::WriteJson(folder + "/" + d.name + ".prefab.json", Prefab(d)) && ok;
+        for (const Part& p : Parts()) ok = toolfiles::WriteJson(folder + "/Materials/" + d.name + "_" + p.name + ".mat.json", Material(d, p)) && ok;
     }
     return ok;
 }
