@@ -208,6 +208,7 @@ TEST_F(PoolCueTest, EquippingAnotherCueSwapsTheModelKeepingItsState) {
     PoolCueManager* cues = PoolCueManager::Instance();
     const std::string before = cues->GetEquipPoolCueID();
     PoolCue* old = cue();
+    const Ref<PoolCue> oldRef = old;
     EventBus::Send(GamePanelEventEnum::PoolCueEquipChange, before);
     EXPECT_EQ(cue(), old);
 
@@ -224,6 +225,6 @@ TEST_F(PoolCueTest, EquippingAnotherCueSwapsTheModelKeepingItsState) {
     EXPECT_TRUE(Near(next->transform()->position(), old->transform()->position(), 1e-6f));
     EXPECT_EQ(next->gameObject()->layer(), LayerMask::NameToLayer("PoolCue"));
     Frame();
-    EXPECT_FALSE(Ref<PoolCue>(old));
+    EXPECT_FALSE(oldRef) << "the old model went back to the scene";
     cues->SetEquip(before);
 }

@@ -282,8 +282,8 @@ TEST_F(RoundCycle, TheRoundEndsOnlyOnceTheFallingBallsAreGone) {
 
 TEST_F(RoundCycle, ARemovalPickupTakesABallByCleanPriorityWithoutHoldingTheRound) {
     scene.AddBall(0, Vector3(-0.6f, 0, 0));
-    std::vector<Ball*> balls;
-    for (int n = 1; n <= 4; ++n) balls.push_back(scene.AddBall(n, Vector3(0.15f * n, 0, 0.3f)));
+    std::vector<Ref<Ball>> balls;
+    for (int n = 1; n <= 4; ++n) balls.emplace_back(scene.AddBall(n, Vector3(0.15f * n, 0, 0.3f)));
     scene.Start();
     TestHand* hand = GameObject::Create("Hand")->AddComponent<TestHand>();
     struct Case {
@@ -323,9 +323,11 @@ TEST_F(RoundCycle, ARemovalPickupTakesABallByCleanPriorityWithoutHoldingTheRound
         // The removed ball is put back for the next case.
         Ball* back = scene.AddBall(static_cast<int>(balls.size()), Vector3(0.15f * static_cast<float>(balls.size()), 0, 0.3f));
         for (size_t i = 0; i < balls.size(); ++i) {
-            if (!Ref<Ball>(balls[i])) balls[i] = back;
+            if (!balls[i]) {
+                balls[i] = back;
+                back->number = static_cast<int>(i) + 1;
+            }
         }
-        back->number = static_cast<int>(std::find(balls.begin(), balls.end(), back) - balls.begin()) + 1;
         registry()->AddBall(back);
     }
 }
