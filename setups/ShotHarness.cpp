@@ -45,7 +45,7 @@ bool CreateLevelItems() {
     shottool::ShotScene& scene = Scene();
     const Layout& layout = CurrentLayout();
     if (!scene.AddShippedBall(0, layout.cueBall)) return false;
-    if (layout.balls.empty()) scene.AddRack(Vector3(0.5f, 0, 0), Vector3(1, 0, 0), true);
+    if (layout.balls.empty()) scene.AddRack(Vector3(0.5f, 0, 0), Vector3(1, 0, 0), 1, true);
     for (const auto& [number, spot] : layout.balls) scene.AddShippedBall(number, spot);
     PoolCue* cue = scene.AddCue();
     if (!cue) return false;

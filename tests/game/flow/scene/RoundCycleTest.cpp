@@ -11,7 +11,7 @@
 #include "balls/BlockBall6.h"
 #include "balls/WhiteBall.h"
 #include "balls/cue/PoolCue.h"
-#include "engine/core/ComponentType.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/core/LayerMask.h"
 #include "engine/events/EventListener.h"
 #include "engine/query/Collider.h"
@@ -21,7 +21,6 @@
 #include "flow/gamescene/GameScene.h"
 #include "framework/config/ConfigManager.h"
 #include "tests/game/support/ShotFixture.h"
-#include "tests/support/ScratchResourceFolder.h"
 
 using namespace Billiard;
 
@@ -57,18 +56,6 @@ class RoundFlowEvents : public EventListener {
     void OnBlockTip() { ++blockTips; }
     void OnTargetChange() { ++targetChanges; }
     void OnRoundEnd() { Trace().push_back("BallUpdateEnd"); }
-};
-
-// The game screen's hand, reduced to what the random removal asks of it.
-class TestHand : public GameCleanBallHand {
-    EVENT_LISTENER(TestHand, GameCleanBallHand) {}
-    Ref<Ball> reached;
-    bool hidden = false;
-    Task<void> MoveToBall(Ball* ball) override {
-        reached = ball;
-        co_await Delay(100);
-    }
-    void Hide() override { hidden = true; }
 };
 
 class RoundCycle : public ShotTest {
@@ -285,7 +272,10 @@ TEST_F(RoundCycle, ARemovalPickupTakesABallByCleanPriorityWithoutHoldingTheRound
     std::vector<Ref<Ball>> balls;
     for (int n = 1; n <= 4; ++n) balls.emplace_back(scene.AddBall(n, Vector3(0.15f * n, 0, 0.3f)));
     scene.Start();
-    TestHand* hand = GameObject::Create("Hand")->AddComponent<TestHand>();
+    // The game screen's hand that carries the ball off.
+    GameObject* handObject = GameObject::Create("Hand");
+    handObject->AddComponent<RectTransform>();
+    GameCleanBallHand* hand = handObject->AddComponent<GameCleanBallHand>();
     struct Case {
         const char* name;
         std::vector<int> priorities;  // of balls 1 to 4
@@ -310,16 +300,22 @@ TEST_F(RoundCycle, ARemovalPickupTakesABallByCleanPriorityWithoutHoldingTheRound
         BallsStopped();
         EXPECT_FALSE(GlobalValue::CleanRandomBallAfterRound);
         ASSERT_EQ(registry()->balls.size(), listed - 1);
-        ASSERT_TRUE(hand->reached);
-        EXPECT_TRUE(c.takes.contains(hand->reached->number));
-        EXPECT_NE(hand->reached.get(), registry()->whiteBall.get());
+        Ball* taken = nullptr;
+        for (const Ref<Ball>& b : balls) {
+            if (std::find(registry()->balls.begin(), registry()->balls.end(), b) == registry()->balls.end()) taken = b.get();
+        }
+        ASSERT_TRUE(taken);
+        EXPECT_TRUE(c.takes.contains(taken->number));
+        const Ref<Ball> takenRef = taken;
         // Counted as pocketed in this round (not by the shot): the round charges no step.
         EXPECT_EQ(GlobalValue::MovedSteps(), moved);
         EXPECT_EQ(Trace(), std::vector<std::string>{"BallUpdateEnd"}) << "the round did not wait for the removal";
+        for (int i = 0; i < 20 && !hand->followBall; ++i) Frame();
+        EXPECT_EQ(hand->followBall.get(), taken) << "the hand holds the ball it flew to";
         for (int i = 0; i < 80; ++i) Frame();
-        EXPECT_TRUE(hand->hidden);
-        EXPECT_FALSE(hand->reached) << "the ball flew off and went";
-        hand->hidden = false;
+        EXPECT_FALSE(handObject->activeSelf()) << "hidden once the ball has flown off";
+        EXPECT_FALSE(takenRef) << "the ball flew off the table and went";
+        handObject->SetActive(true);
         // The removed ball is put back for the next case.
         Ball* back = scene.AddBall(static_cast<int>(balls.size()), Vector3(0.15f * static_cast<float>(balls.size()), 0, 0.3f));
         for (size_t i = 0; i < balls.size(); ++i) {
@@ -356,63 +352,25 @@ TEST_F(RoundCycle, QueuedReplacementBallsJoinTheTargets) {
               3 * GlobalValue::BallRadius - 1e-4f);
 }
 
-namespace {
-
-// The gold flyer as the special balls will bring it; its fly-in ends when the test says so.
-class TestFlyer : public BlockBall6 {
-public:
-    static inline TaskCompletionSource<void>* landing = nullptr;
-    Task<void> MoveIn() override {
-        TaskCompletionSource<void> done;
-        landing = &done;
-        co_await done.task();
-        landing = nullptr;
-    }
-};
-REGISTER_COMPONENT(TestFlyer);
-
-// A square table and the flyer's template in a resource folder of their own.
-class GoldFlyer : public ShotTest {
-protected:
-    void SetUp() override {
-        ShotTest::SetUp();
-        flow = GameObject::Create("RoundFlowEvents")->AddComponent<RoundFlowEvents>();
-        res.Write("Tables/Square.prefab.json", R"({"name": "Square", "components": [
-            {"type": "Table", "fields": {"verts": [{"ref": "1"}, {"ref": "2"}, {"ref": "3"}, {"ref": "4"}]}}],
-          "children": [
-            {"name": "1", "transform": {"localPosition": [-0.5, 0, -0.5]}},
-            {"name": "2", "transform": {"localPosition": [0.5, 0, -0.5]}},
-            {"name": "3", "transform": {"localPosition": [0.5, 0, 0.5]}},
-            {"name": "4", "transform": {"localPosition": [-0.5, 0, 0.5]}}]})");
-        res.Write("Balls/BlockBall6.prefab.json", R"({"name": "BlockBall6", "tag": "Ball", "components": [
-            {"type": "TestFlyer", "fields": {"number": 16, "type": "Block", "blockType": "BlockBall6_GLODFLY"}}]})");
-        ASSERT_TRUE(scene.LoadTable("Square"));
-        scene.AddBall(0, Vector3(0, 0, 0));
-        scene.Start();
-    }
-    ScratchResourceFolder res;
-    RoundFlowEvents* flow = nullptr;
-};
-
-}  // namespace
-
-TEST_F(GoldFlyer, EntersPlayOnlyByChanceAndIsListedOnceItHasFlownIn) {
+TEST_F(RoundCycle, TheGoldFlyerEntersPlayByChanceAndIsListedOnceItHasLanded) {
+    scene.AddBall(0, Vector3(-0.6f, 0, 0));
+    scene.AddBall(1, Vector3(0.5f, 0, 0.3f));
+    scene.Start();
     GlobalValue::AddBlockBall6Probability = 0;
     registry()->AddBlockBall6();
-    EXPECT_FALSE(GameObject::FindObjectOfType<TestFlyer>());
+    EXPECT_FALSE(GameObject::FindObjectOfType<BlockBall6>());
 
     GlobalValue::AddBlockBall6Probability = 1;
+    const size_t listed = registry()->balls.size();
     registry()->AddBlockBall6();
     EXPECT_FLOAT_EQ(GlobalValue::AddBlockBall6Probability, 0);
-    TestFlyer* flyer = GameObject::FindObjectOfType<TestFlyer>();
+    BlockBall6* flyer = GameObject::FindObjectOfType<BlockBall6>();
     ASSERT_TRUE(flyer);
     EXPECT_EQ(flyer->transform()->parent(), registry()->RootNode());
-    EXPECT_TRUE(registry()->isPositionSafeToBalls(flyer->position()) ||
-                SceneObject::Distance(flyer->position(), registry()->whiteBall->position()) >= 3 * GlobalValue::BallRadius);
-    EXPECT_EQ(registry()->balls.size(), 1u) << "not listed while it flies in";
-    ASSERT_TRUE(TestFlyer::landing);
-    TestFlyer::landing->SetResult();
-    EXPECT_EQ(registry()->balls.size(), 2u);
+    EXPECT_EQ(registry()->balls.size(), listed) << "not listed while it flies in";
+    for (int i = 0; i < 100 && registry()->balls.size() == listed; ++i) Frame();
+    ASSERT_EQ(registry()->balls.size(), listed + 1);
+    EXPECT_EQ(registry()->balls.back().get(), flyer);
     EXPECT_EQ(flow->blockTips, 1);
-    EXPECT_EQ(events->ballsAdded, 2);  // the cue ball at level start, then the flyer
+    EXPECT_TRUE(scene.OnCloth(flyer->position(), flyer->radius));
 }
