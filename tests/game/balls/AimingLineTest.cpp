@@ -55,7 +55,9 @@ TEST_F(AimingLine, StraightLineMeetsTheFirstBallOnTheWay) {
         const Vector3 ghostAt = ghost()->position();
         EXPECT_NEAR(MathUtil::FlatDistance(ghostAt, hitAt), 2 * R(), 1e-4f);
         EXPECT_NEAR(MathUtil::PointToLineDistance(cueBall()->position(), cueBall()->position() + c.dir, ghostAt), 0, 1e-4f);
-        if (c.ghostAt != Vector3::zero) EXPECT_TRUE(Near(ghostAt, c.ghostAt, 1e-4f));
+        if (c.ghostAt != Vector3::zero) {
+            EXPECT_TRUE(Near(ghostAt, c.ghostAt, 1e-4f));
+        }
         EXPECT_TRUE(Near(info->lineHeadPos, ghostAt, 1e-5f));
         // The hit ball goes off along the line of centres.
         EXPECT_TRUE(Near(info->collideDirection, (ghostAt - hitAt).normalized(), 1e-4f));

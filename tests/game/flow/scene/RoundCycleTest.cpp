@@ -3,6 +3,7 @@
 // pickups that enter the table during play.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 #include <string>
 #include <vector>
@@ -368,7 +369,9 @@ TEST_F(RoundCycle, TheGoldFlyerEntersPlayByChanceAndIsListedOnceItHasLanded) {
     ASSERT_TRUE(flyer);
     EXPECT_EQ(flyer->transform()->parent(), registry()->RootNode());
     EXPECT_EQ(registry()->balls.size(), listed) << "not listed while it flies in";
-    for (int i = 0; i < 100 && registry()->balls.size() == listed; ++i) Frame();
+    // The landing pause is counted on the wall clock.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (registry()->balls.size() == listed && std::chrono::steady_clock::now() < until) Frame();
     ASSERT_EQ(registry()->balls.size(), listed + 1);
     EXPECT_EQ(registry()->balls.back().get(), flyer);
     EXPECT_EQ(flow->blockTips, 1);
