@@ -40,11 +40,7 @@ void BlockBall1::OnCollideOtherBall(Ball* other) {
 void BlockBall2::OnPrepare() { startPos = position(); }
 
 void BlockBall2::OnDropInHodeStart(Hole*) {
-    if (Immune("BlockBall2")) return;
-    // The registry's queue of spots for new normal balls.
-    SceneObjectManager* registry = Registry();
-    if (!registry->addRandomNormalBallOnPreparePosList) registry->addRandomNormalBallOnPreparePosList.emplace();
-    registry->addRandomNormalBallOnPreparePosList->push_back(startPos);
+    if (!Immune("BlockBall2")) Registry()->DelayAddRandomNormalBallOnPrepare(startPos);
 }
 
 void BlockBall3::VisitFields(FieldVisitor& v) {

@@ -1,6 +1,7 @@
 #include "flow/props/GamePropManager.h"
 
 #include "engine/events/EventBus.h"
+#include "flow/scene/SceneObjectManager.h"
 #include "framework/state/GlobalValue.h"
 
 namespace Billiard {
@@ -20,6 +21,8 @@ void GamePropManager::UsePutWhiteBallProp() {
 
 void GamePropManager::UseClearBallProp() {
     GlobalValue::WaitClearBall = 1;
+    SceneObjectManager::Instance()->HideLine();
+    SceneObjectManager::Instance()->HidePoolCue();
     EventBus::Send(UIEvent::ShowCleanRandomBall);
 }
 

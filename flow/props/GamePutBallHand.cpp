@@ -58,6 +58,8 @@ void GamePutBallHand::OnPointerDown(PointerEventData&) {
     Show(handTrans.get(), true);
     Show(ballPointer.get(), false);
     EventBus::Send(GameEventEnum::StartDragWhiteBall);
+    SceneObjectManager::Instance()->HideLine();
+    SceneObjectManager::Instance()->HidePoolCue();
 }
 
 void GamePutBallHand::OnPointerUp(PointerEventData&) {
@@ -65,6 +67,9 @@ void GamePutBallHand::OnPointerUp(PointerEventData&) {
     Show(handTrans.get(), false);
     Show(ballPointer.get(), true);
     EventBus::Send(GameEventEnum::StopDragWhiteBall);
+    // The cue comes back beside the cue ball, and the line from where it now is.
+    SceneObjectManager::Instance()->ShowPoolCue();
+    SceneObjectManager::Instance()->ShowLine();
 }
 
 void GamePutBallHand::Update() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "balls/Ball.h"
+#include "balls/cue/PoolCue.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/events/EventBus.h"
@@ -95,6 +96,9 @@ TEST_F(PropsTest, LongLineLastsForItsShotsCountedAtEachStrike) {
 }
 
 TEST_F(PropsTest, BallRemovalPropGoesFromPickingToRemovingToIdle) {
+    // While the player picks the ball to remove there is nothing to aim with.
+    GameObject* cue = GameObject::Create("PoolCue");
+    SceneObjectManager::Instance()->poolCue = cue->AddComponent<PoolCue>();
     struct Step {
         const char* name;
         void (GamePropManager::*call)();
@@ -112,6 +116,9 @@ TEST_F(PropsTest, BallRemovalPropGoesFromPickingToRemovingToIdle) {
         EXPECT_EQ(GlobalValue::CanChangeKickForce(), s.aimingAllowed) << s.name;
         EXPECT_EQ(GlobalValue::CanUseClearBallProp(), s.aimingAllowed) << s.name;
         EXPECT_EQ(props->Take(), s.events) << s.name;
+        if (s.waitClearBall == 1) {
+            EXPECT_FALSE(cue->activeSelf()) << s.name;
+        }
     }
 }
 
