@@ -137,41 +137,41 @@ void MakeBanners(GameObject* root) {
 
 // One prop button: the item's icon, its count on a badge, or a video badge when none is owned.
 template <class B>
-B* PropButton(GameObject* props, const char* name, float y, const char* icon) {
-    GameObject* go = Button(props, name, Tone::Blue, At::BottomLeft, Vector2(0, y), Vector2(96, 100), nullptr, {});
+B* PropButton(GameObject* props, const char* name, Vector2 at, const char* icon) {
+    GameObject* go = Button(props, name, Tone::Blue, At::BottomLeft, at, Vector2(72, 74), nullptr, {});
     auto* button = go->AddComponent<B>();
     OnClick(go, button, "OnClick");
-    GameObject* art = Node(go, "Icon", At::Centre, Vector2(0, 4), Vector2(64, 64));
+    GameObject* art = Node(go, "Icon", At::Centre, Vector2(0, 3), Vector2(52, 52));
     AddImage(art, DynamicSprite(icon));
     button->propImg = RT(art);
-    GameObject* count = Node(go, "Count", At::TopRight, Vector2(12, 12), Vector2(42, 42));
+    GameObject* count = Node(go, "Count", At::TopRight, Vector2(10, 10), Vector2(34, 34));
     AddImage(count, KitSprite("Badge"));
-    button->stepTxt = AddText(Node(count, "Number", At::Fill), {}, {24, true, colour::text, TextAnchor::MiddleCenter, true}, "2");
+    button->stepTxt = AddText(Node(count, "Number", At::Fill), {}, {20, true, colour::text, TextAnchor::MiddleCenter, true}, "2");
     button->numObj = count;
-    GameObject* video = Node(go, "Video", At::TopRight, Vector2(14, 14), Vector2(50, 46));
+    GameObject* video = Node(go, "Video", At::TopRight, Vector2(12, 12), Vector2(40, 36));
     AddImage(video, KitSprite("ButtonGreen"));
-    AddImage(Node(video, "Icon", At::Centre, Vector2(0, 2), Vector2(34, 34)), DynamicSprite("icon_video"));
+    AddImage(Node(video, "Icon", At::Centre, Vector2(0, 2), Vector2(26, 26)), DynamicSprite("icon_video"));
     video->SetActive(false);
     button->addBtn = video;
     return button;
 }
 
 GameObject* HiddenFinger(GameObject* beside) {
-    GameObject* finger = Finger(beside, At::Right, Vector2(72, -10));
+    GameObject* finger = Finger(beside, At::Top, Vector2(10, 56));
     finger->SetActive(false);
     return finger;
 }
 
-// The four prop buttons in a column at the bottom left, in the margin beside the table. The
-// add-moves button's hearts land on the move counter.
+// The four prop buttons two by two in the bottom-left corner, clear of the table's corner pocket
+// and below the aiming wheel. The add-moves button's hearts land on the move counter.
 void MakeProps(GameObject* root) {
     Transform* props = root->transform()->Find("Props");
     GameObject* holder = props->gameObject();
-    auto* extend = PropButton<Billiard::GameExtendLineButton>(holder, "ExtendLine", 324, "icon_extend_line");
+    auto* extend = PropButton<Billiard::GameExtendLineButton>(holder, "ExtendLine", Vector2(0, 80), "icon_extend_line");
     extend->finger = HiddenFinger(extend->gameObject());
-    PropButton<Billiard::GamePutWhiteBallButton>(holder, "PutWhiteBall", 216, "icon_put_white_ball");
-    PropButton<Billiard::GameClearBallButton>(holder, "ClearBall", 108, "icon_clear_ball");
-    auto* steps = PropButton<Billiard::GameAddStepButton>(holder, "AddStep", 0, "icon_move_step");
+    PropButton<Billiard::GamePutWhiteBallButton>(holder, "PutWhiteBall", Vector2(78, 80), "icon_put_white_ball");
+    PropButton<Billiard::GameClearBallButton>(holder, "ClearBall", Vector2(0, 0), "icon_clear_ball");
+    auto* steps = PropButton<Billiard::GameAddStepButton>(holder, "AddStep", Vector2(78, 0), "icon_move_step");
     steps->finger = HiddenFinger(steps->gameObject());
     GameObject* level = root->transform()->Find("Targets/LevelBox")->gameObject();
     GameObject* heart = Heart(level, "PropHeart", At::Bottom, Vector2(-58, 8), 64);
@@ -224,7 +224,7 @@ bool WriteGame(const std::string& out) {
     panel->heartImg = RT(heart);
     // The shot controls and prop buttons are placed under these.
     Node(root, "Controls", At::Fill);
-    Node(root, "Props", At::BottomLeft, Vector2(24, 24), Vector2(110, 430));
+    Node(root, "Props", At::BottomLeft, Vector2(24, 24), Vector2(150, 154));
     MakeProps(root);
     MakeHands(root);
     return Save(root, out, "GamePanel");
