@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "flow/game/GameManager.h"
+#include "flow/gamescene/GameScene.h"
 #include "physics/pockets/Hole.h"
 #include "physics/table/Table.h"
 #include "physics/table/Wall.h"
@@ -109,18 +110,24 @@ void SceneObjectManager::SetBallsPositions() {
 
 void SceneObjectManager::ClearScene() {
     ++levelClears_;
-    if (table) table->gameObject()->SetActive(false);
-    // Deactivated first: destruction waits for the end of the frame, and a level rebuilt in the
-    // same frame must not find the old balls among its active ones.
+    // The game scene parks the table for the next level and destroys the cue and the balls;
+    // without one (tools, tests) the same is done here. Deactivated first either way:
+    // destruction waits for the end of the frame, and a level rebuilt in the same frame must not
+    // find the old objects among its active ones.
+    GameScene* scene = GameScene::Instance();
+    auto giveBack = [scene](GameObject* object, bool keep) {
+        if (scene) {
+            scene->PutEntityToScene(object);
+            return;
+        }
+        object->SetActive(false);
+        if (!keep) Object::Destroy(object);
+    };
+    if (table) giveBack(table->gameObject(), true);
     for (const Ref<Ball>& ball : balls) {
-        if (!ball) continue;
-        ball->gameObject()->SetActive(false);
-        Object::Destroy(ball->gameObject());
+        if (ball) giveBack(ball->gameObject(), false);
     }
-    if (poolCue) {
-        poolCue->gameObject()->SetActive(false);
-        Object::Destroy(poolCue->gameObject());
-    }
+    if (poolCue) giveBack(poolCue->gameObject(), false);
 }
 
 void SceneObjectManager::AddBall(Ball* ball) {

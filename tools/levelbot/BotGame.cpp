@@ -18,7 +18,11 @@
 #include "balls/BlockBall6.h"
 #include "balls/SimpleBlockBalls.h"
 #include "balls/WhiteBall.h"
+#include "balls/cue/PoolCue.h"
+#include "engine/events/EventBus.h"
+#include "framework/config/ConfigManager.h"
 #include "flow/levels/LevelConfigManager.h"
+#include "flow/props/SceneProp.h"
 #include "flow/scene/SceneObjectManager.h"
 #include "physics/pockets/Hole.h"
 #include "physics/table/Table.h"
@@ -101,6 +105,18 @@ Position BotGame::Read() const {
         p.blockers.push_back({ball->gameObject()->name(), ball->position(), seen});
     }
     for (Hole* hole : registry->GetOpenedHoles(HoleType::Normal)) p.pockets.push_back(hole->position());
+    p.combo = GlobalValue::ComboCount;
+    for (Hole* hole : registry->GetOpenedHoles(HoleType::Normal)) {
+        if (!hole->HaveProp()) continue;
+        const bool clean = hole->prop->prop == PropType::CleanBall;
+        p.pickups.push_back({hole->position(), clean ? "PropCleanBall" : "PropMoveStep"});
+    }
+    // The cue's own auto-aim choice of the round, without the aim error the cue adds to it.
+    if (const auto& aim = GlobalValue::AutoAimBallInfo; aim && aim->ball && registry->whiteBall) {
+        const Vector3 ghost = aim->ball->position() - aim->kickDir * (2.0f * p.ballRadius);
+        const Vector3 d(ghost.x - p.cueBall.x, 0.0f, ghost.z - p.cueBall.z);
+        if (d.magnitude() > 1e-4f) p.suggested = d.normalized();
+    }
     for (Hole* hole : registry->GetOpenedHoles(HoleType::Black)) p.blackHoles.push_back(hole->position());
     return p;
 }
@@ -115,6 +131,7 @@ Outcome BotGame::Try(const Position& position, const Shot& shot, unsigned seed) 
     LevelEditorSceneData data;
     data.items.push_back({position.table, Vector3::zero, Vector3::zero});
     data.items.push_back({GlobalValue::WhiteBallName, position.cueBall, Vector3::zero});
+    data.items.push_back({"PoolCue", position.cueBall, Vector3::zero});
     for (const Position::Target& t : position.targets) data.items.push_back({t.name, t.at, Vector3::zero});
     for (const Position::Target& t : position.blockers) data.items.push_back({t.name, t.at, Vector3::zero});
     scene->Show3DScene();
@@ -123,11 +140,13 @@ Outcome BotGame::Try(const Position& position, const Shot& shot, unsigned seed) 
     LevelConfigManager::Instance()->CreateSceneItems(&data, nullptr);
     registry->Initialize();
     CopyPockets(position);
+    CopyPickups(position);
     CopyBlockBallAges(position);
     Frames(1);
     GameManager* game = GameManager::Instance();
     game->Initialize();
     game->Run();
+    GlobalValue::ComboCount = position.combo;
     Outcome out;
     Play(shot, &out.cueBallLost);
     out.after = Read();
@@ -146,6 +165,23 @@ void BotGame::CopyBlockBallAges(const Position& position) {
             // The copy's first round start counts as the round the original is on.
             if (auto* hole = dynamic_cast<BlockBall4*>(ball)) hole->lifeStep -= std::max(0, t.roundsSeen - 1);
             if (auto* flyer = dynamic_cast<BlockBall6*>(ball)) flyer->lifeRound -= t.roundsSeen;
+        }
+    }
+}
+
+void BotGame::CopyPickups(const Position& position) {
+    SceneObjectManager* registry = SceneObjectManager::Instance();
+    GameScene* scene = GameScene::Instance();
+    for (const Position::Pickup& pickup : position.pickups) {
+        for (Hole* hole : registry->GetOpenedHoles(HoleType::Normal)) {
+            if (SceneObject::Distance(hole->position(), pickup.pocket) >= 1e-3f) continue;
+            // Laid as the round cycle lays one after a combo.
+            GameObject* made = scene->GetEntityFromScene(pickup.name);
+            if (!made) break;
+            made->transform()->SetParent(registry->RootNode());
+            made->transform()->SetPosition(hole->position());
+            hole->AddProp(made->GetComponent<SceneProp>());
+            break;
         }
     }
 }
@@ -175,16 +211,17 @@ void BotGame::CopyPockets(const Position& position) {
 
 void BotGame::Play(const Shot& shot, bool* cueBallLost) {
     SceneObjectManager* registry = SceneObjectManager::Instance();
-    auto* cueBall = dynamic_cast<WhiteBall*>(registry->whiteBall.get());
+    WhiteBall* cueBall = dynamic_cast<WhiteBall*>(registry->whiteBall.get());
+    PoolCue* cue = registry->poolCue.get();
     GameManager* game = GameManager::Instance();
-    if (!cueBall || !game->IsState(GameState::AimBall)) return;
-    // What the cue hands over when it strikes: force, direction and the point of impact.
+    if (!cueBall || !cue || !game->IsState(GameState::AimBall)) return;
+    // What the player's controls do: turn the cue, set the force bar and the spin picker, shoot.
+    cue->SetDirectionFacePoint(cueBall->position() + shot.direction);
+    const GlobalConfig::GlobalSetting& s = ConfigManager::Instance()->globalConfig()->globalSetting;
     GlobalValue::PoolCueForce = shot.force;
+    GlobalValue::PoolCueForcePercent = (shot.force - s.MinPoolCueForce) / (s.MaxPoolCueForce - s.MinPoolCueForce);
     GlobalValue::PoolCueImpactBallPoint = Vector3(shot.impact.x, shot.impact.y, 0.0f);
-    cueBall->OnCueImpact(shot.force, Vector3(shot.direction.x, 0.0f, shot.direction.z).normalized(),
-                         GlobalValue::PoolCueImpactBallPoint);
-    game->SetState(GameState::PoolCueMove);
-    game->SetState(GameState::UpdateBallAfterKick);
+    EventBus::Send(GamePanelEventEnum::KickBall);
     bool lost = false;
     const int frames = static_cast<int>(kShotSeconds / kFrame);
     for (int i = 0; i < frames; ++i) {

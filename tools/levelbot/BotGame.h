@@ -32,8 +32,8 @@ public:
     // The table as it stands now.
     Position Read() const;
     // A table set up like `position` (the table, the cue ball, the targets, the block balls, the
-    // shut pockets and the black holes) through the level loader, the shot played, and what it
-    // did. A black-hole ball and a gold flyer keep what is left of their lives; the walkers' and
+    // shut pockets, the black holes, the pickups and the combo) through the level loader, the shot
+    // played, and what it did. A black-hole ball and a gold flyer keep what is left of their lives; the walkers' and
     // flyers' draws are the copy's own.
     Outcome Try(const Position& position, const Shot& shot, unsigned seed);
     // Plays a shot on the table in play and waits until it has come to rest (or the level has
@@ -51,6 +51,7 @@ public:
 
 private:
     static void CopyPockets(const Position& position);
+    static void CopyPickups(const Position& position);
     static void CopyBlockBallAges(const Position& position);
 
     std::string dataFolder_;

@@ -82,6 +82,11 @@ float Ease(const Position& position) {
 
 SearchResult ChooseShot(const Position& position, unsigned seed, const std::function<Outcome(const Shot&)>& tryShot) {
     std::vector<Shot> candidates;
+    if (position.suggested.magnitude() > 0.5f) {
+        for (float force : kForces) {
+            for (const Vector2& spin : kSpins) candidates.push_back({position.suggested, force, spin});
+        }
+    }
     const std::vector<PotLine> lines = PotLines(position);
     for (size_t k = 0; k < lines.size() && k < kLinesTried; ++k) {
         for (float turn : kTurns) {

@@ -30,6 +30,13 @@ struct Position {
     std::vector<Target> blockers;  // the block balls in play, by their level item names
     std::vector<Vector3> pockets;  // the open normal pockets
     std::vector<Vector3> blackHoles;
+    Vector3 suggested;  // the cue's auto-aim direction of the round; zero when it has none
+    int combo = 0;      // the combo the next pot continues
+    struct Pickup {
+        Vector3 pocket;
+        std::string name;  // the level item that makes it ("PropMoveStep", "PropCleanBall")
+    };
+    std::vector<Pickup> pickups;  // lying on pockets, collected by the next ball potted there
     float ballRadius = 0.043f;
 };
 
@@ -56,8 +63,8 @@ std::vector<PotLine> PotLines(const Position& position);
 // How good a position is to shoot from: 0 with nothing to pot, toward 1 for an easy pot.
 float Ease(const Position& position);
 
-// The seeded search of one round: candidates from the position's pot lines (turned a little,
-// at several forces and spins), each tried on a copy of the position through `tryShot`; the
+// The seeded search of one round: candidates from the cue's auto-aim and the position's pot lines
+// (turned a little, at several forces and spins), each tried on a copy of the position through `tryShot`; the
 // best by balls potted, then cue ball kept, then the ease of the position left. Deterministic for
 // a given seed and position.
 struct SearchResult {

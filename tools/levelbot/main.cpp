@@ -1,10 +1,11 @@
 // levelbot: plays the shipped levels through the game's own code path and reports each.
 //
-//   levelbot play [--levels A-B] [--seed N] [--write FILE]
+//   levelbot play [--levels A-B] [--seed N] [--write FILE] [--verbose]
 //                                  every level (or levels A to B; 0 is the tutorial); the last
 //                                  column counts the shots tried on copies. --write keeps the
 //                                  table with the levels' digest (resources/Levels/LevelBotResults.txt:
-//                                  a test checks it is current and every level won)
+//                                  a test checks it is current and every level won); --verbose
+//                                  tells where a playthrough went otherwise than its copy
 //   levelbot picture LEVEL OUT.png            the level as the player first sees it
 //
 // Each round the bot reads the table, tries candidate shots on copies of it (built by the level
@@ -58,17 +59,30 @@ bool Replay(BotGame& game, const std::string& id, unsigned seed, const std::vect
     return Billiard::GameManager::Instance()->IsRunning;
 }
 
+// With --verbose, each shot whose playthrough left the table otherwise than its copy predicted.
+bool verbose = false;
+
+void ReportDifference(const std::string& id, size_t shot, const levelbot::Outcome& predicted,
+                      const levelbot::Position& actual) {
+    if (!verbose || predicted.after.targets.size() == actual.targets.size()) return;
+    std::fprintf(stderr, "level %s shot %zu: the copy left %zu targets, the level %zu\n", id.c_str(), shot,
+                 predicted.after.targets.size(), actual.targets.size());
+}
+
 LevelResult PlayLevel(BotGame& game, const std::string& id, unsigned seed) {
     LevelResult result;
     result.id = id;
     std::vector<Shot> chosen;
+    levelbot::Outcome predicted;
     while (Replay(game, id, seed, chosen) && static_cast<int>(chosen.size()) < kMaxShots) {
         const levelbot::Position position = game.Read();
+        if (!chosen.empty()) ReportDifference(id, chosen.size(), predicted, position);
         const unsigned roundSeed = seed * 7919u + static_cast<unsigned>(chosen.size());
         const levelbot::SearchResult pick = levelbot::ChooseShot(
             position, roundSeed, [&](const Shot& s) { return game.Try(position, s, roundSeed); });
         result.tried += pick.tried;
         chosen.push_back(pick.shot);
+        predicted = pick.outcome;
     }
     // The last replay is the playthrough reported.
     const int moveScore = ConfigManager::Instance()->globalConfig()->globalSetting.MoveStepToScore;
@@ -104,6 +118,8 @@ int Play(const std::vector<std::string>& args) {
             if (!ParseRange(args[++i], from, to)) return 2;
         } else if (args[i] == "--seed" && i + 1 < args.size()) {
             seed = static_cast<unsigned>(std::strtoul(args[++i].c_str(), nullptr, 10));
+        } else if (args[i] == "--verbose") {
+            verbose = true;
         } else if (args[i] == "--write" && i + 1 < args.size()) {
             write = args[++i];
         } else {
@@ -147,7 +163,7 @@ int Play(const std::vector<std::string>& args) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: levelbot play [--levels A-B] [--seed N] [--write FILE]\n       levelbot picture LEVEL OUT.png\n");
+    std::fprintf(stderr, "usage: levelbot play [--levels A-B] [--seed N] [--write FILE] [--verbose]\n       levelbot picture LEVEL OUT.png\n");
     return 2;
 }
 

@@ -142,10 +142,20 @@ TEST_F(GameSceneTest, ALevelStartsFromItsFileAndRunsAFrameLater) {
     EXPECT_TRUE(log.AnyContains("level_start_v4"));
     EXPECT_NE(UIManager::Instance()->GetPanel("GamePanel"), nullptr);
 
+    ASSERT_TRUE(registry()->poolCue) << "the equipped cue is on the table";
+    GameObject* table = registry()->table->gameObject();
+
     scene()->ExitGame();
     Frame();
     EXPECT_FALSE(scene()->object3d->activeSelf());
     EXPECT_EQ(registry()->GetNormalBallInScene().size(), 0u) << "the balls are gone";
+    EXPECT_FALSE(registry()->poolCue) << "the cue is gone";
+    EXPECT_EQ(table->transform()->parent(), scene()->Tables.get()) << "the table is parked";
+
+    // The next level on the same table takes the parked one.
+    scene()->StartGame();
+    EXPECT_EQ(registry()->table->gameObject(), table);
+    EXPECT_EQ(table->transform()->parent(), scene()->sceneObjectsRoot.get());
 }
 
 TEST_F(GameSceneTest, TheTutorialLevelKeepsTheFloorAndSendsNoLevelStart) {

@@ -60,8 +60,7 @@ protected:
         registry()->Initialize();
         Frame();
         for (const std::string& error : log.errors()) {
-            // The cue's model comes with the equipped cue; its item is checked by place below.
-            if (error.starts_with("Asset 没有") && error != "Asset 没有 PoolCue") problem(error);
+            if (error.starts_with("Asset 没有")) problem(error);
         }
         std::map<std::string, int> names;
         for (const LevelEditorItemData& item : data.items) ++names[item.name];
@@ -87,6 +86,7 @@ protected:
             if (cueBall && (item.position - cueBall->position).magnitude() > 1e-4f) problem("the cue is not at the cue ball");
         }
 
+        if (!registry()->poolCue) problem("no cue in play");
         Billiard::Table* table = registry()->table.get();
         if (!table || !table->tableUtil) {
             problem("no table in play");
