@@ -1,12 +1,19 @@
 // One frame of the busy demo table drawn by the software renderer, with smooth edges, at the
 // output's own pixels: 16 lit, textured balls, the cue, two aiming ribbons and 30 sprites.
 // Targets: at most 8 ms at 1280 x 720, at most 14 ms at 1920 x 1080.
+// And the processor time of the still demo table in a window, paced at 60 frames a second, over
+// 10 s: at most 15 % of one core. The window is the video driver's: run in a desktop (or under
+// Xvfb) for a real window, under `make bench` it is the dummy driver's.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <sys/resource.h>
+
+#include <chrono>
 
 #include "engine/render/Display.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/time/Application.h"
 #include "engine/time/EngineLoop.h"
 #include "setups/DemoScene.h"
 
@@ -29,5 +36,46 @@ static void BM_BusyTableFrame(benchmark::State& state) {
     EngineLoop::Reset();
 }
 BENCHMARK(BM_BusyTableFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+static double ProcessorSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);  // every thread, the GL driver's included
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
+static void BM_StillSceneInAWindow(benchmark::State& state) {
+    EngineLoop::Reset();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        state.SkipWithError("no video");
+        return;
+    }
+    auto display = Display::OpenWindow("Billiards", 1280, 720);
+    if (!display) {
+        state.SkipWithError("no window");
+        return;
+    }
+    RenderPipeline::AttachToEngineLoop();
+    DemoScene::Build();
+    Application::SetTargetFrameRate(60);
+    long frames = 0, drawn = 0;
+    const auto hook = EngineLoop::AddFrameHook(FramePhase::Render, [&] { ++frames; }, 1);
+    const auto count = EngineLoop::AddFrameHook(FramePhase::Render, [&] { drawn += RenderPipeline::lastFrame().drawn; }, 2);
+    EngineLoop::Run(60, true);  // settled: textures made, the first frames shown
+    for (auto _ : state) {
+        frames = drawn = 0;
+        const double cpu0 = ProcessorSeconds();
+        const auto wall0 = std::chrono::steady_clock::now();
+        EngineLoop::Run(600, true);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+        state.counters["cpu_percent"] = 100.0 * (ProcessorSeconds() - cpu0) / wall;
+        state.counters["fps"] = frames / wall;
+        state.counters["frames_drawn"] = static_cast<double>(drawn);
+    }
+    EngineLoop::RemoveFrameHook(hook);
+    EngineLoop::RemoveFrameHook(count);
+    EngineLoop::Reset();
+    display.reset();
+}
+BENCHMARK(BM_StillSceneInAWindow)->Iterations(1)->Unit(benchmark::kSecond);
 
 BENCHMARK_MAIN();

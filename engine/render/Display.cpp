@@ -1,17 +1,25 @@
 #include "engine/render/Display.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
+#include "engine/assets/Resources.h"
+#include "engine/assets/SheetPainter.h"
+#include "engine/assets/Sprite.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/Application.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/TextureCache.h"
 
 namespace {
-Display* g_current = nullptr;
-}
 
-namespace {
+Display* g_current = nullptr;
+
+// The window icon: a sprite resource of this name, painted at this size when it is an SVG.
+constexpr const char* kIconResource = "AppIcon";
+constexpr int kIconSize = 64;
 
 // Four samples per pixel smooth every edge the accelerated renderer draws; drivers that cannot
 // give them get a plain framebuffer and the drawers' own edge fringes instead.
@@ -20,6 +28,16 @@ constexpr int kSamples = 4;
 void RequestSamples(int samples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+}
+
+// Vsync where the screen refreshes at the game's frame rate; elsewhere the engine loop's own
+// pacing keeps the rate (vsync at 144 Hz would run the game at 144).
+bool RefreshMatchesFrameRate(SDL_Window* window) {
+    const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+    SDL_DisplayMode mode;
+    const int index = SDL_GetWindowDisplayIndex(window);
+    if (index < 0 || SDL_GetCurrentDisplayMode(index, &mode) != 0 || mode.refresh_rate <= 0) return false;
+    return std::abs(mode.refresh_rate - fps) <= 1;
 }
 
 bool IsGlRenderer(SDL_Renderer* renderer) {
@@ -51,7 +69,9 @@ std::unique_ptr<Display> Display::OpenWindow(const char* title, int width, int h
     for (int samples : {kSamples, 0}) {
         RequestSamples(samples);
         d->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-        if (d->window_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED);
+        d->vsync_ = d->window_ && RefreshMatchesFrameRate(d->window_);
+        const Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (d->vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0);
+        if (d->window_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, rendererFlags);
         if (d->renderer_) {
             int got = 0;
             d->multisampled_ = samples > 0 && IsGlRenderer(d->renderer_) &&
@@ -67,7 +87,10 @@ std::unique_ptr<Display> Display::OpenWindow(const char* title, int width, int h
         Debug::LogError(std::string("SDL_CreateWindow failed: ") + SDL_GetError());
         return nullptr;
     }
-    if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!d->renderer_) {
+        d->vsync_ = false;
+        d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!d->renderer_) {
         Debug::LogError(std::string("SDL_CreateRenderer failed: ") + SDL_GetError());
         return nullptr;
@@ -76,7 +99,10 @@ std::unique_ptr<Display> Display::OpenWindow(const char* title, int width, int h
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(d->renderer_, &info) == 0)
         Debug::Log(std::string("Display: ") + info.name + " renderer, " +
-                   (d->multisampled_ ? "multisampled edges" : "edges smoothed by the drawers"));
+                   (d->multisampled_ ? "multisampled edges" : "edges smoothed by the drawers") +
+                   (d->vsync_ ? ", vsync" : ", frames paced by the loop"));
+    d->SetIcon();
+    SDL_AddEventWatch(&Display::OnEvent, d.get());
     return d;
 }
 
@@ -104,7 +130,39 @@ bool Display::Setup() {
 
 Display* Display::current() { return g_current; }
 
+void Display::SetIcon() {
+    // Optional: a game without one keeps the system's icon.
+    if (Resources::FindFile(kIconResource, Sprite::Extensions()).empty()) return;
+    std::shared_ptr<Sprite> icon = Resources::Load<Sprite>(kIconResource);
+    if (!icon || !icon->surface() || icon->width() <= 0) return;
+    // Painted afresh at the size window managers like best, when it can be.
+    SDL_Surface* picture = nullptr;
+    if (const SheetPainter::Paint* paint = SheetPainter::Find(icon->surface()))
+        picture = (*paint)(static_cast<float>(kIconSize) / icon->width());
+    SDL_SetWindowIcon(window_, picture ? picture : icon->surface());
+    if (picture) SDL_FreeSurface(picture);
+}
+
+int Display::OnEvent(void* display, SDL_Event* event) {
+    auto* d = static_cast<Display*>(display);
+    if (event->type == SDL_WINDOWEVENT && d->window_ && event->window.windowID == SDL_GetWindowID(d->window_)) {
+        switch (event->window.event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                d->damaged_ = true;  // what the window showed may be gone
+                break;
+            default:
+                break;
+        }
+    }
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) d->damaged_ = true;
+    return 0;
+}
+
 Display::~Display() {
+    if (window_) SDL_DelEventWatch(&Display::OnEvent, this);
     // Displays close in any order; the current one falls back to the newest still open.
     if (g_current == this) g_current = previous_;
     for (Display* d = g_current; d; d = d->previous_) {
@@ -152,7 +210,20 @@ void Display::BeginFrame() {
     SDL_RenderSetScale(renderer_, box.scale, box.scale);
 }
 
-void Display::EndFrame() {
+void Display::EndFrame(DrawList* drawn) {
     ScreenCapture::WritePending(renderer_);
     SDL_RenderPresent(renderer_);
+    showsList_ = drawn != nullptr;
+    if (drawn) std::swap(shown_, *drawn);
+    shownBox_ = letterbox();
+    damaged_ = false;
+}
+
+bool Display::Shows(const DrawList& frame) const {
+    if (!showsList_ || damaged_ || ScreenCapture::HasPending()) return false;
+    const Letterbox now = letterbox();
+    return now.viewportX == shownBox_.viewportX && now.viewportY == shownBox_.viewportY &&
+           now.viewportWidth == shownBox_.viewportWidth && now.viewportHeight == shownBox_.viewportHeight &&
+           now.outputWidth == shownBox_.outputWidth && now.outputHeight == shownBox_.outputHeight &&
+           frame.SameAs(shown_);
 }

@@ -5,20 +5,25 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Letterbox.h"
 
 // The drawing surface: a window with its renderer, or an offscreen software renderer into memory
 // (headless tests and benchmarks). The 1280 x 720 design canvas is letterboxed into the output
 // and drawn at the output's own pixel size (high-DPI windows included): each frame the renderer's
-// viewport is the canvas's place on the output and its scale the device pixels per canvas pixel
-// (see DeviceSpace), so nothing is a stretched picture of a smaller canvas.
+// viewport is the canvas's place on the output and its scale the device pixels per canvas pixel,
+// so nothing is a stretched picture of a smaller canvas. The engine's drawers record at device
+// pixels (DrawList); other code draws in canvas pixels.
+//
+// A window shows frames with vsync when the screen refreshes at the game's frame rate, and has
+// the game's icon (the "AppIcon" sprite resource) when there is one.
 class Display {
 public:
     static constexpr int kDesignWidth = 1280;
     static constexpr int kDesignHeight = 720;
 
-    // An accelerated renderer when the video driver offers one, else SDL's software renderer.
-    // Returns null (with a log line) when no window can be made.
+    // An accelerated renderer when the video driver offers one (multisampled where it can be), else
+    // SDL's software renderer. Returns null (with a log line) when no window can be made.
     static std::unique_ptr<Display> OpenWindow(const char* title, int width, int height);
     // A software renderer drawing into a surface of the given size.
     static std::unique_ptr<Display> OpenOffscreen(int width = kDesignWidth, int height = kDesignHeight);
@@ -52,16 +57,29 @@ public:
 
     // Clears the whole output, bars included, and places the canvas for the cameras of a new frame.
     void BeginFrame();
-    // Writes any requested screenshot, then shows the frame.
-    void EndFrame();
+    // Writes any requested screenshot, then shows the frame; `drawn` is what it was drawn from
+    // (kept, so that the same frame is not drawn again), null when that is not known.
+    void EndFrame(DrawList* drawn = nullptr);
+    // True when the output shows this frame already: the same list at the same place, the window
+    // not uncovered or resized since, and no screenshot waiting to be taken.
+    bool Shows(const DrawList& frame) const;
+    bool vsync() const { return vsync_; }
 
 private:
     Display() = default;
     bool Setup();
+    void SetIcon();
+    static int OnEvent(void* display, SDL_Event* event);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* offscreen_ = nullptr;
     Display* previous_ = nullptr;
     bool multisampled_ = false;
+    bool vsync_ = false;
+    // What the output shows: drawn from this list with this placement, unless damaged since.
+    DrawList shown_;
+    Letterbox shownBox_;
+    bool showsList_ = false;
+    bool damaged_ = true;
 };

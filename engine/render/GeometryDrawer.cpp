@@ -41,12 +41,13 @@ private:
 
 }  // namespace
 
-GeometryDrawer::GeometryDrawer(SDL_Renderer* renderer, const CameraView& view, float canvasHeight, float deviceScale,
+GeometryDrawer::GeometryDrawer(SDL_Renderer* renderer, DrawList& out, const CameraView& view, float canvasHeight,
                                Color ambient, bool smoothEdges)
     : renderer_(renderer),
+      out_(out),
       view_(view),
       canvasHeight_(canvasHeight),
-      scale_(deviceScale),
+      scale_(out.scale()),
       ambient_(ambient),
       smoothEdges_(smoothEdges) {}
 
@@ -320,27 +321,14 @@ bool GeometryDrawer::TryDrawRect(const TileVertex* const q[4], SDL_Texture* text
                            std::max(1, (int)std::lround(std::fabs(uR - uL) * w)),
                            std::max(1, (int)std::lround(std::fabs(vB - vT) * h))};
         const bool opaque = ToByte(c.a) == 255 && sprite && TextureCache::IsOpaque(*sprite);
-        SDL_SetTextureColorMod(texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
-        SDL_SetTextureAlphaMod(texture, ToByte(c.a));
-        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        // The software renderer's flip path is a generic rotation; plain copies are blits.
-        if (flip)
-            SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, (SDL_RendererFlip)flip);
-        else
-            SDL_RenderCopyF(renderer_, texture, &src, &dst);
-        // The modulation and blend mode stay set: every draw sets its own, and changing them back
-        // and forth makes the software renderer rebuild its blitter for the texture.
+        out_.Copy(texture, src, dst, ToSdl(c), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+                  static_cast<SDL_RendererFlip>(flip));
     } else {
-        SDL_SetRenderDrawBlendMode(renderer_, ToByte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-        SDL_RenderFillRectF(renderer_, &dst);
+        out_.Fill(dst, ToSdl(c), ToByte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     const Color sp = q[0]->specular;
-    if (sp.r > kVisibleSpecular || sp.g > kVisibleSpecular || sp.b > kVisibleSpecular) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
-        SDL_SetRenderDrawColor(renderer_, ToByte(sp.r), ToByte(sp.g), ToByte(sp.b), 255);
-        SDL_RenderFillRectF(renderer_, &dst);
-    }
+    if (sp.r > kVisibleSpecular || sp.g > kVisibleSpecular || sp.b > kVisibleSpecular)
+        out_.Fill(dst, SDL_Color{ToByte(sp.r), ToByte(sp.g), ToByte(sp.b), 255}, SDL_BLENDMODE_ADD);
     return true;
 }
 
@@ -408,12 +396,7 @@ void GeometryDrawer::Submit(const std::vector<TileVertex>& tris, SDL_Texture* te
     bool opaque = !specularPass && (!texture || (sprite && TextureCache::IsOpaque(*sprite)));
     for (size_t i = 0; opaque && i < sdl_.size(); ++i) opaque = sdl_[i].color.a == 255;
     const SDL_BlendMode blend = specularPass ? SDL_BLENDMODE_ADD : opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    SDL_SetRenderDrawBlendMode(renderer_, blend);
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, blend);
-        SDL_SetTextureColorMod(texture, 255, 255, 255);  // the vertex colours carry the tint
-        SDL_SetTextureAlphaMod(texture, 255);
-    }
-    SDL_RenderGeometry(renderer_, specularPass ? nullptr : texture, sdl_.data(), (int)sdl_.size(), nullptr, 0);
+    // The vertex colours carry the tint.
+    out_.Geometry(specularPass ? nullptr : texture, blend, sdl_.data(), (int)sdl_.size());
     trianglesDrawn_ += (int)tris.size() / 3;
 }

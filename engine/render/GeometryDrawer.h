@@ -5,20 +5,21 @@
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/CameraView.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/EdgeFringe.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shading.h"
 #include "engine/render/SurfaceParams.h"
 #include "engine/render/TextureTiling.h"
 
-// Turns meshes and quads into SDL_RenderGeometry calls for one camera: CPU transform, per-vertex
-// lighting, back-face culling, far-to-near triangle order inside a mesh (no depth buffer), and
-// texture tiling. Cameras map the world to canvas pixels; the drawer draws at device pixels
-// (`deviceScale` per canvas pixel) into a renderer in DeviceSpace. With `smoothEdges` the outlines
-// of meshes and turned quads get a soft fringe (for renderers that do not multisample).
+// Turns meshes and quads into draw commands for one camera: CPU transform, per-vertex lighting,
+// back-face culling, far-to-near triangle order inside a mesh (no depth buffer), and texture
+// tiling. Cameras map the world to canvas pixels; the drawer records at device pixels (the list's
+// scale per canvas pixel). Textures are made for `renderer`. With `smoothEdges` the outlines of
+// meshes and turned quads get a soft fringe (for renderers that do not multisample).
 class GeometryDrawer {
 public:
-    GeometryDrawer(SDL_Renderer* renderer, const CameraView& view, float canvasHeight, float deviceScale, Color ambient,
+    GeometryDrawer(SDL_Renderer* renderer, DrawList& out, const CameraView& view, float canvasHeight, Color ambient,
                    bool smoothEdges = false);
 
     void DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const SurfaceParams& surface,
@@ -51,6 +52,7 @@ private:
     static bool RectShaped(const TileVertex* const quad[4], bool textured);
 
     SDL_Renderer* renderer_;
+    DrawList& out_;
     CameraView view_;
     float canvasHeight_;
     float scale_;

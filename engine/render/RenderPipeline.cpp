@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DeviceSpace.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/GeometryDrawer.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
@@ -19,13 +19,15 @@ namespace {
 struct Pass {
     int id;
     float depth;
-    RenderPipeline::ScreenPass draw;
+    RenderPipeline::ScreenPass draw;       // straight into the renderer, or
+    RenderPipeline::RecordedPass record;   // into the frame's list
 };
 
 struct State {
     std::vector<Pass> passes;
     int nextId = 1;
     RenderPipeline::Stats stats;
+    DrawList frame;
 };
 
 State& S() {
@@ -35,13 +37,49 @@ State& S() {
 
 Uint8 Byte(float f) { return (Uint8)std::lround(std::clamp(f, 0.0f, 1.0f) * 255); }
 
-}  // namespace
-
-int RenderPipeline::AddScreenPass(float depth, ScreenPass pass) {
+int AddPass(Pass pass) {
     const int id = S().nextId++;
-    S().passes.push_back({id, depth, std::move(pass)});
+    pass.id = id;
+    S().passes.push_back(std::move(pass));
     return id;
 }
+
+bool AnyScreenPass() {
+    for (const Pass& p : S().passes)
+        if (p.draw) return true;
+    return false;
+}
+
+// Records cameras and recorded passes into `out` in depth order. A screen pass draws straight
+// into the renderer: what is recorded before it is drawn first (and the list emptied).
+void Record(SDL_Renderer* renderer, DrawList& out) {
+    S().stats = RenderPipeline::Stats{};
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    // Copied: a pass may add or remove passes while it draws.
+    std::vector<Pass> passes = S().passes;
+    std::stable_sort(passes.begin(), passes.end(), [](const Pass& a, const Pass& b) { return a.depth < b.depth; });
+    auto run = [&](const Pass& p) {
+        if (p.record) {
+            p.record(renderer, out);
+            return;
+        }
+        out.Replay(renderer);
+        out.Reset(out.scale());
+        p.draw(renderer);
+    };
+    size_t p = 0;
+    for (Camera* camera : cameras) {
+        while (p < passes.size() && passes[p].depth < camera->depth) run(passes[p++]);
+        RenderPipeline::RecordCamera(renderer, out, *camera);
+    }
+    while (p < passes.size()) run(passes[p++]);
+}
+
+}  // namespace
+
+int RenderPipeline::AddScreenPass(float depth, ScreenPass pass) { return AddPass({0, depth, std::move(pass), {}}); }
+
+int RenderPipeline::AddRecordedPass(float depth, RecordedPass pass) { return AddPass({0, depth, {}, std::move(pass)}); }
 
 void RenderPipeline::RemoveScreenPass(int id) {
     auto& p = S().passes;
@@ -51,9 +89,23 @@ void RenderPipeline::RemoveScreenPass(int id) {
 RenderPipeline::Stats RenderPipeline::lastFrame() { return S().stats; }
 
 void RenderPipeline::RenderFrame(Display& display) {
-    display.BeginFrame();
-    DrawCameras(display.renderer());
-    display.EndFrame();
+    DrawList& frame = S().frame;
+    frame.Reset(display.deviceScale());
+    if (!AnyScreenPass()) {
+        Record(display.renderer(), frame);
+        frame.Seal();
+        if (display.Shows(frame)) return;
+        display.BeginFrame();
+        frame.Replay(display.renderer());
+        display.EndFrame(&frame);
+    } else {
+        // Screen passes draw as they are reached: the output is made ready first.
+        display.BeginFrame();
+        Record(display.renderer(), frame);
+        frame.Replay(display.renderer());
+        display.EndFrame(nullptr);
+    }
+    S().stats.drawn = true;
 }
 
 void RenderPipeline::AttachToEngineLoop() {
@@ -66,33 +118,25 @@ void RenderPipeline::AttachToEngineLoop() {
 }
 
 void RenderPipeline::DrawCameras(SDL_Renderer* renderer) {
-    S().stats = Stats{};
-    const std::vector<Camera*> cameras = Camera::allCameras();
-    // Copied: a pass may add or remove passes while it draws.
-    std::vector<Pass> passes = S().passes;
-    std::stable_sort(passes.begin(), passes.end(), [](const Pass& a, const Pass& b) { return a.depth < b.depth; });
-    size_t p = 0;
-    for (Camera* camera : cameras) {
-        while (p < passes.size() && passes[p].depth < camera->depth) passes[p++].draw(renderer);
-        DrawCamera(renderer, *camera);
-    }
-    while (p < passes.size()) passes[p++].draw(renderer);
-    SDL_RenderSetClipRect(renderer, nullptr);
+    float scale = 1.0f, unused = 1.0f;
+    SDL_RenderGetScale(renderer, &scale, &unused);
+    DrawList list;
+    list.Reset(scale);
+    Record(renderer, list);
+    list.Replay(renderer);
 }
 
-void RenderPipeline::DrawCamera(SDL_Renderer* renderer, Camera& camera) {
+void RenderPipeline::RecordCamera(SDL_Renderer* renderer, DrawList& out, Camera& camera) {
     const CameraView view = camera.view();
     const Rect px = view.pixelRect;
     if (px.width <= 0 || px.height <= 0 || !(view.orthographicSize > 0)) return;
     const float canvasHeight = (float)Display::kDesignHeight;
-    DeviceSpace device(renderer);
-    const SDL_Rect clip = device.ToDevice(px, canvasHeight);
-    SDL_RenderSetClipRect(renderer, &clip);
+    const SDL_Rect clip = DrawList::DeviceRect(px, canvasHeight, out.scale());
+    out.Clip(&clip);
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
         const Color c = camera.backgroundColor;
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-        SDL_RenderFillRect(renderer, &clip);
+        const SDL_FRect all{(float)clip.x, (float)clip.y, (float)clip.w, (float)clip.h};
+        out.Fill(all, SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}, SDL_BLENDMODE_NONE);
     }
 
     struct Item {
@@ -122,7 +166,7 @@ void RenderPipeline::DrawCamera(SDL_Renderer* renderer, Camera& camera) {
     // Only the display's own accelerated renderer multisamples; every other target gets fringes.
     const Display* display = Display::current();
     const bool sampled = display && display->renderer() == renderer && display->multisampled();
-    GeometryDrawer drawer(renderer, view, canvasHeight, device.scale(), RenderSettings::ambientLight, !sampled);
+    GeometryDrawer drawer(renderer, out, view, canvasHeight, RenderSettings::ambientLight, !sampled);
     std::vector<LightSample> samples;
     for (const Item& item : items) {
         samples.clear();
@@ -133,8 +177,7 @@ void RenderPipeline::DrawCamera(SDL_Renderer* renderer, Camera& camera) {
         }
         item.renderer->Draw(drawer, samples);
     }
-    // Screen passes and the next camera start from SDL's defaults, not from our last draw call.
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    out.Clip(nullptr);
     S().stats.cameras += 1;
     S().stats.renderers += (int)items.size();
     S().stats.triangles += drawer.trianglesDrawn();

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "engine/log/Debug.h"
-#include "engine/render/DeviceSpace.h"
 
 namespace {
 std::string g_pendingPath;
@@ -19,15 +18,19 @@ void ScreenCapture::CaptureScreenshot(const std::string& path, std::function<voi
 
 SDL_Surface* ScreenCapture::ReadRenderer(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;
-    // The viewport holds the canvas; read it at the output's own pixels.
-    DeviceSpace device(renderer);
+    // The viewport holds the canvas; read it at the output's own pixels (scale 1 meanwhile).
+    float sx = 1.0f, sy = 1.0f;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    SDL_RenderSetScale(renderer, 1.0f, 1.0f);
     SDL_Rect viewport{0, 0, 0, 0};
     SDL_RenderGetViewport(renderer, &viewport);
     const int w = viewport.w, h = viewport.h;
-    if (w <= 0 || h <= 0) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = w > 0 && h > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    const bool read = surface && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                                      surface->pitch) == 0;
+    SDL_RenderSetScale(renderer, sx, sy);
     if (!surface) return nullptr;
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0) {
+    if (!read) {
         Debug::LogError(std::string("SDL_RenderReadPixels failed: ") + SDL_GetError());
         SDL_FreeSurface(surface);
         return nullptr;
@@ -55,6 +58,8 @@ bool ScreenCapture::SaveRendererToPng(SDL_Renderer* renderer, const std::string&
     Debug::Log("screenshot written: " + path);
     return true;
 }
+
+bool ScreenCapture::HasPending() { return !g_pendingPath.empty(); }
 
 void ScreenCapture::WritePending(SDL_Renderer* renderer) {
     if (g_pendingPath.empty()) return;

@@ -20,4 +20,6 @@ public:
 
     // Called by the display at the end of a frame.
     static void WritePending(SDL_Renderer* renderer);
+    // A screenshot is waiting for the frame: the frame must be drawn, even if nothing changed.
+    static bool HasPending();
 };

@@ -10,6 +10,7 @@
 #include "engine/assets/SheetPainter.h"
 #include "engine/assets/Sprite.h"
 #include "engine/log/Debug.h"
+#include "engine/render/DrawList.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ struct SheetTextures : std::enable_shared_from_this<SheetTextures> {
     ~SheetTextures();
     void DropAll() {
         for (const Upload& u : uploads) SDL_DestroyTexture(u.texture);
+        if (!uploads.empty()) DrawList::NoteTextureChange();
         uploads.clear();
     }
 };
@@ -189,6 +191,7 @@ SDL_Texture* Get(SDL_Renderer* renderer, const Sprite& sprite, float shown) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     entry->uploads.push_back({renderer, level, texture});
+    DrawList::NoteTextureChange();
     return texture;
 }
 

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <exception>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/async/AsyncScheduler.h"
@@ -15,6 +14,7 @@
 #include "engine/log/Debug.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Application.h"
+#include "engine/time/FramePacer.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -181,14 +181,20 @@ void EngineLoop::Run(long maxFrames, bool pace) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start;
+    int pacedAt = Application::targetFrameRate();
+    FramePacer pacer(pacedAt);
     for (long f = 0; (maxFrames < 0 || f < maxFrames) && !Application::isQuitRequested(); ++f) {
-        const Clock::time_point now = Clock::now();
         const int fps = Application::targetFrameRate();
+        if (fps != pacedAt) {
+            pacedAt = fps;
+            pacer = FramePacer(fps);
+        }
+        const Clock::time_point now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         if (f == 0) dt = fps > 0 ? 1.0f / static_cast<float>(fps) : 1.0f / 60.0f;
         last = now;
         Frame(dt, std::chrono::duration<double>(now - start).count(), true);
-        if (pace && fps > 0) std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / fps));
+        if (pace && fps > 0) pacer.Wait();
     }
 }
 

@@ -38,7 +38,9 @@ public:
     static void RunFrames(int frames, float dt);
 
     // Runs frames on the real clock until a quit is requested, or for `maxFrames` frames when it
-    // is >= 0. With pacing, frames are spaced by Application's target frame rate.
+    // is >= 0. With pacing, frames are spaced by Application's target frame rate (FramePacer):
+    // with vsync the present waits for the screen, otherwise the loop sleeps to each frame's
+    // start. Still frames are not drawn again (RenderPipeline), so an idle game sleeps mostly.
     static void Run(long maxFrames, bool pace);
 
     // OnApplicationQuit on every live behaviour, then every object is destroyed.

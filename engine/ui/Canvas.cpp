@@ -103,7 +103,8 @@ const std::vector<Canvas*>& Canvas::all() { return Enabled(); }
 void Canvas::OnEnable() {
     // The UI is drawn after every camera, as the last screen pass of the frame.
     static const bool drawn [[maybe_unused]] = [] {
-        RenderPipeline::AddScreenPass(kScreenPassDepth, [](SDL_Renderer* r) { UIRenderer::Render(r); });
+        RenderPipeline::AddRecordedPass(kScreenPassDepth,
+                                        [](SDL_Renderer* r, DrawList& out) { UIRenderer::Record(r, out); });
         return true;
     }();
     enableOrder_ = NextEnableOrder();

@@ -9,21 +9,16 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 
 
 }  // namespace
 
-void UIBatcher::Begin(SDL_Renderer* renderer, float screenHeight) {
+void UIBatcher::Begin(SDL_Renderer* renderer, DrawList& out, float screenHeight) {
     renderer_ = renderer;
+    out_ = &out;
     screenHeight_ = screenHeight;
-    device_.emplace(renderer);
-    scale_ = device_->scale();
+    scale_ = out.scale();
     texture_ = nullptr;
     clipOn_ = false;
     pendingClip_ = true;
     vertices_.clear();
     drawCalls_ = triangles_ = 0;
-    // Untextured triangles blend by the renderer's draw mode; the UI always blends.
-    if (renderer_) {
-        SDL_GetRenderDrawBlendMode(renderer_, &previousBlend_);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    }
 }
 
 void UIBatcher::SetClip(bool on, const Rect& clip) {
@@ -44,7 +39,7 @@ SDL_Vertex UIBatcher::Vertex(const Vector3& p, const Vector2& uv, SDL_Color c) c
 }
 
 void UIBatcher::AddQuad(SDL_Texture* texture, const Vector3 c[4], const Vector2 uv[4], Color color) {
-    if (!renderer_) return;
+    if (!out_) return;
     triangles_ += 2;
     if (DrawAsRect(texture, c, uv, color)) return;
     Prepare(texture);
@@ -71,7 +66,7 @@ bool UIBatcher::DrawAsRect(SDL_Texture* texture, const Vector3 c[4], const Vecto
     const float top = std::round((screenHeight_ - c[1].y) * scale_), bottom = std::round((screenHeight_ - c[0].y) * scale_);
     if (right <= left || bottom <= top) return true;  // thinner than half a pixel: covers none
     const SDL_FRect dst{left, top, right - left, bottom - top};
-    const Uint8 r = Byte(color.r), g = Byte(color.g), b = Byte(color.b), a = Byte(color.a);
+    const SDL_Color tint{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
     if (texture) {
         int w = 0, h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -81,21 +76,16 @@ bool UIBatcher::DrawAsRect(SDL_Texture* texture, const Vector3 c[4], const Vecto
         const SDL_Rect src{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
                            std::max(1, static_cast<int>(std::lround(x1 - x0))),
                            std::max(1, static_cast<int>(std::lround(y1 - y0)))};
-        SDL_SetTextureColorMod(texture, r, g, b);
-        SDL_SetTextureAlphaMod(texture, a);
-        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        out_->Copy(texture, src, dst, tint, SDL_BLENDMODE_BLEND);
     } else {
-        SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, r, g, b, a);
-        SDL_RenderFillRectF(renderer_, &dst);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        out_->Fill(dst, tint, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     ++drawCalls_;
     return true;
 }
 
 void UIBatcher::AddFan(SDL_Texture* texture, const Vector3* p, const Vector2* uv, int count, Color color) {
-    if (!renderer_ || count < 3) return;
+    if (!out_ || count < 3) return;
     Prepare(texture);
     const SDL_Color col{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
     for (int i = 1; i + 1 < count; ++i) {
@@ -115,27 +105,24 @@ void UIBatcher::ApplyClip() {
         const int top = static_cast<int>(std::floor((screenHeight_ - clip_.yMax()) * scale_));
         const int bottom = static_cast<int>(std::ceil((screenHeight_ - clip_.yMin()) * scale_));
         const SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
-        SDL_RenderSetClipRect(renderer_, &r);
+        out_->Clip(&r);
     } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        out_->Clip(nullptr);
     }
     pendingClip_ = false;
 }
 
 void UIBatcher::Flush() {
-    if (!renderer_ || vertices_.empty()) return;
+    if (!out_ || vertices_.empty()) return;
     ApplyClip();
-    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    out_->Geometry(texture_, SDL_BLENDMODE_BLEND, vertices_.data(), static_cast<int>(vertices_.size()));
     ++drawCalls_;
     vertices_.clear();
 }
 
 void UIBatcher::End() {
     Flush();
-    if (renderer_) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer_, previousBlend_);
-    }
-    device_.reset();
+    if (out_) out_->Clip(nullptr);
+    out_ = nullptr;
     renderer_ = nullptr;
 }

@@ -2,21 +2,21 @@
 
 #include <SDL.h>
 
-#include <optional>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/DeviceSpace.h"
+#include "engine/render/DrawList.h"
 
-// Collects UI triangles and hands them to SDL_RenderGeometry, one call per run of equal texture
-// and clip rectangle. Points come in UI world space (canvas pixels, y up) and are drawn at the
-// output's device pixels (y down) here.
+// Collects UI triangles into a draw list, one geometry command per run of equal texture and clip
+// rectangle; upright rectangles become copies and fills. Points come in UI world space (canvas
+// pixels, y up) and are recorded at the list's device pixels (y down). Textures are made for
+// `renderer`.
 class UIBatcher {
 public:
-    void Begin(SDL_Renderer* renderer, float screenHeight);
+    void Begin(SDL_Renderer* renderer, DrawList& out, float screenHeight);
     // Screen-space clip (y up); `on` false draws unclipped.
     void SetClip(bool on, const Rect& clip);
     // Corners lower-left, upper-left, upper-right, lower-right; uv likewise (v up).
@@ -39,9 +39,8 @@ private:
     SDL_Vertex Vertex(const Vector3& p, const Vector2& uv, SDL_Color c) const;
 
     SDL_Renderer* renderer_ = nullptr;
-    std::optional<DeviceSpace> device_;
+    DrawList* out_ = nullptr;
     float scale_ = 1.0f;
-    SDL_BlendMode previousBlend_ = SDL_BLENDMODE_NONE;
     float screenHeight_ = 0.0f;
     SDL_Texture* texture_ = nullptr;
     bool clipOn_ = false;

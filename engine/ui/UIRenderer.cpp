@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
@@ -14,10 +15,20 @@ UIRenderer::Stats& Last() {
 }  // namespace
 
 UIRenderer::Stats UIRenderer::Render(SDL_Renderer* renderer) {
+    float scale = 1.0f, unused = 1.0f;
+    SDL_RenderGetScale(renderer, &scale, &unused);
+    DrawList list;
+    list.Reset(scale);
+    const Stats stats = Record(renderer, list);
+    list.Replay(renderer);
+    return stats;
+}
+
+UIRenderer::Stats UIRenderer::Record(SDL_Renderer* renderer, DrawList& out) {
     Canvas::ForceUpdateCanvases();
     UIBatcher batcher;
     const Vector2 screen = Canvas::ScreenSize();
-    batcher.Begin(renderer, screen.y);
+    batcher.Begin(renderer, out, screen.y);
     for (Canvas* unit : CanvasWalk::SortedUnits()) {
         UIDrawContext ctx;
         ctx.batcher = &batcher;

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/render/DrawList.h"
 #include "engine/ui/text/FontCache.h"
 
 namespace {
@@ -15,6 +16,7 @@ struct Node {
     std::string key;
     SDL_Renderer* renderer;
     TextRunCache::Entry entry;
+    uint64_t used = 0;  // the draw list generation it was last used in
 };
 
 struct State {
@@ -52,9 +54,19 @@ std::string KeyOf(SDL_Renderer* r, const ShapedRun& run, int outline) {
 
 void Evict(std::list<Node>::iterator it) {
     State& s = S();
-    if (it->entry.texture) SDL_DestroyTexture(it->entry.texture);
+    if (it->entry.texture) {
+        SDL_DestroyTexture(it->entry.texture);
+        DrawList::NoteTextureChange();
+    }
     s.index.erase(it->key);
     s.lru.erase(it);
+}
+
+// Least recently used first, but never a run the list being recorded holds: the cache may run
+// over its size for a frame rather than free a texture still to be drawn.
+void Trim() {
+    State& s = S();
+    while (s.lru.size() > s.capacity && s.lru.back().used != DrawList::generation()) Evict(std::prev(s.lru.end()));
 }
 
 }  // namespace
@@ -65,6 +77,7 @@ const TextRunCache::Entry* TextRunCache::Get(SDL_Renderer* renderer, const Shape
     const std::string key = KeyOf(renderer, run, outline);
     if (auto it = s.index.find(key); it != s.index.end()) {
         s.lru.splice(s.lru.begin(), s.lru, it->second);
+        it->second->used = DrawList::generation();
         return it->second->entry.texture ? &it->second->entry : nullptr;
     }
     Entry e;
@@ -73,6 +86,7 @@ const TextRunCache::Entry* TextRunCache::Get(SDL_Renderer* renderer, const Shape
         if (SDL_Surface* surface =
                 TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255})) {
             e.texture = SDL_CreateTextureFromSurface(renderer, surface);
+            DrawList::NoteTextureChange();
             e.width = surface->w;
             e.height = surface->h;
             SDL_FreeSurface(surface);
@@ -80,9 +94,9 @@ const TextRunCache::Entry* TextRunCache::Get(SDL_Renderer* renderer, const Shape
         }
     }
     ++s.renders;
-    s.lru.push_front(Node{key, renderer, e});
+    s.lru.push_front(Node{key, renderer, e, DrawList::generation()});
     s.index.emplace(key, s.lru.begin());
-    while (s.lru.size() > s.capacity) Evict(std::prev(s.lru.end()));
+    Trim();
     return e.texture ? &s.lru.front().entry : nullptr;
 }
 
@@ -106,7 +120,7 @@ void TextRunCache::Clear() {
 
 void TextRunCache::SetCapacity(size_t entries) {
     S().capacity = entries < 1 ? 1 : entries;
-    while (S().lru.size() > S().capacity) Evict(std::prev(S().lru.end()));
+    Trim();
 }
 
 size_t TextRunCache::size() { return S().lru.size(); }

@@ -504,3 +504,62 @@ TEST_F(RenderSceneTest, ScreenshotsAreWrittenAtTheEndOfTheFrameWithoutTheBars) {
     EXPECT_FALSE(ScreenCapture::SaveRendererToPng(square->renderer(), "/nonexistent/dir/shot.png"));
     EXPECT_FALSE(std::filesystem::exists("/nonexistent/dir/shot.png.tmp"));
 }
+
+// A frame that would show what the display shows already is not drawn again: a still scene
+// costs its recording only. Anything that changes the picture draws it.
+TEST_F(RenderSceneTest, StillFramesAreNotDrawnAgain) {
+    GameObject* ball = Model("Ball", MeshPrimitives::Sphere(0.2f, 24, 12), Vector3::zero, Color(0.8f, 0.2f, 0.2f));
+    auto frameDrawn = [&] {
+        RenderPipeline::RenderFrame(*display);
+        return RenderPipeline::lastFrame().drawn;
+    };
+    EXPECT_TRUE(frameDrawn());
+    EXPECT_FALSE(frameDrawn()) << "nothing changed";
+    EXPECT_FALSE(frameDrawn());
+    ball->transform()->SetPosition(Vector3(0.01f, 0, 0));
+    EXPECT_TRUE(frameDrawn()) << "the ball moved";
+    EXPECT_FALSE(frameDrawn());
+    ball->GetComponent<MeshRenderer>()->material()->SetColor(Color(0.2f, 0.8f, 0.2f));
+    EXPECT_TRUE(frameDrawn()) << "its colour changed";
+    // A new texture at the same place is a change even if its pointer is an old one's.
+    ball->GetComponent<MeshRenderer>()->material()->SetTexture(
+        "_MainTex", Paint(8, 8, [](int, int) { return Color::white; }));
+    EXPECT_TRUE(frameDrawn()) << "a texture was made";
+    EXPECT_FALSE(frameDrawn());
+    // A screenshot needs a drawn frame.
+    const std::string path = (std::filesystem::temp_directory_path() / ("still_" + std::to_string(getpid()) + ".png")).string();
+    ScreenCapture::CaptureScreenshot(path);
+    EXPECT_TRUE(frameDrawn()) << "a screenshot waits";
+    EXPECT_TRUE(std::filesystem::exists(path));
+    std::filesystem::remove(path);
+    // Other code drawing straight into the renderer: every frame is drawn.
+    const int pass = RenderPipeline::AddScreenPass(5, [](SDL_Renderer*) {});
+    EXPECT_TRUE(frameDrawn());
+    EXPECT_TRUE(frameDrawn());
+    RenderPipeline::RemoveScreenPass(pass);
+    EXPECT_TRUE(frameDrawn()) << "what the pass drew is gone";
+    EXPECT_FALSE(frameDrawn());
+}
+
+TEST_F(RenderSceneTest, AnUncoveredOrResizedWindowIsDrawnAgain) {
+    Model("Ball", MeshPrimitives::Sphere(0.2f, 24, 12), Vector3::zero, Color(0.8f, 0.2f, 0.2f));
+    auto window = Display::OpenWindow("still", 640, 360);  // the dummy driver's window
+    ASSERT_NE(window, nullptr);
+    auto frameDrawn = [&] {
+        RenderPipeline::RenderFrame(*window);
+        return RenderPipeline::lastFrame().drawn;
+    };
+    EXPECT_TRUE(frameDrawn());
+    EXPECT_FALSE(frameDrawn());
+    for (Uint8 what : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESTORED}) {
+        SCOPED_TRACE(static_cast<int>(what));
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(window->window());
+        e.window.event = what;
+        SDL_PushEvent(&e);
+        EXPECT_TRUE(frameDrawn());
+        EXPECT_FALSE(frameDrawn());
+    }
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+}
