@@ -117,8 +117,9 @@ SearchResult ChooseShot(const Position& position, unsigned seed, const std::func
             best.outcome = outcome;
         }
         // Good enough: a clean pot that leaves an easy next one, or the last balls down.
-        const bool cleared = outcome.after.targets.empty() && outcome.potted > 0 && !outcome.cueBallLost;
-        if (cleared || (outcome.potted > 0 && !outcome.cueBallLost && Ease(outcome.after) > 0.45f)) break;
+        const bool clean = outcome.potted > 0 && !outcome.cueBallLost && !outcome.levelLost;
+        const bool cleared = clean && outcome.after.targets.empty();
+        if (cleared || (clean && Ease(outcome.after) > 0.45f)) break;
     }
     return best;
 }

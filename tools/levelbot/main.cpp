@@ -36,6 +36,7 @@ using levelbot::BotGame;
 using levelbot::Shot;
 
 constexpr int kMaxShots = 25;
+constexpr size_t kMaxRejected = 5;
 
 struct LevelResult {
     std::string id;
@@ -69,20 +70,42 @@ void ReportDifference(const std::string& id, size_t shot, const levelbot::Outcom
                  predicted.after.targets.size(), actual.targets.size());
 }
 
+bool SameShot(const Shot& a, const Shot& b) {
+    return a.direction == b.direction && a.force == b.force && a.impact == b.impact;
+}
+
 LevelResult PlayLevel(BotGame& game, const std::string& id, unsigned seed) {
     LevelResult result;
     result.id = id;
     std::vector<Shot> chosen;
-    levelbot::Outcome predicted;
-    while (Replay(game, id, seed, chosen) && static_cast<int>(chosen.size()) < kMaxShots) {
+    // Shots of this round that lost the level although their copy did not: tried no more.
+    std::vector<Shot> rejected;
+    bool running = Replay(game, id, seed, chosen);
+    while (running && static_cast<int>(chosen.size()) < kMaxShots) {
         const levelbot::Position position = game.Read();
-        if (!chosen.empty()) ReportDifference(id, chosen.size(), predicted, position);
         const unsigned roundSeed = seed * 7919u + static_cast<unsigned>(chosen.size());
-        const levelbot::SearchResult pick = levelbot::ChooseShot(
-            position, roundSeed, [&](const Shot& s) { return game.Try(position, s, roundSeed); });
+        const levelbot::SearchResult pick = levelbot::ChooseShot(position, roundSeed, [&](const Shot& s) {
+            const bool refused = std::any_of(rejected.begin(), rejected.end(), [&](const Shot& r) { return SameShot(r, s); });
+            levelbot::Outcome lost;
+            lost.levelLost = true;
+            return refused ? lost : game.Try(position, s, roundSeed);
+        });
         result.tried += pick.tried;
         chosen.push_back(pick.shot);
-        predicted = pick.outcome;
+        running = Replay(game, id, seed, chosen);
+        const bool unforeseenLoss = !running && !GlobalValue::PreLevelIsWin && !pick.outcome.levelLost;
+        if (verbose && !running && pick.outcome.levelLost) {
+            std::fprintf(stderr, "level %s shot %zu: every shot tried lost the level\n", id.c_str(), chosen.size());
+        }
+        if (unforeseenLoss && rejected.size() < kMaxRejected) {
+            if (verbose) std::fprintf(stderr, "level %s shot %zu: lost the level, its copy did not\n", id.c_str(), chosen.size());
+            rejected.push_back(pick.shot);
+            chosen.pop_back();
+            running = Replay(game, id, seed, chosen);
+            continue;
+        }
+        rejected.clear();
+        if (running) ReportDifference(id, chosen.size(), pick.outcome, game.Read());
     }
     // The last replay is the playthrough reported.
     const int moveScore = ConfigManager::Instance()->globalConfig()->globalSetting.MoveStepToScore;
@@ -93,6 +116,14 @@ LevelResult PlayLevel(BotGame& game, const std::string& id, unsigned seed) {
     result.score = GlobalValue::Score() + std::max(0, result.budget - result.steps) * moveScore;
     result.stars = result.won ? Billiard::GameManager::Instance()->GetStarByScore(result.score) : 0;
     result.allClear = result.won && GlobalValue::ComboForever;
+    if (verbose && !result.won) {
+        const char* why = GlobalValue::TargetBallDropInBlackHole        ? "a target ball fell into a black hole"
+                          : result.steps >= result.budget               ? "the moves ran out"
+                          : game.Read().pockets.empty()                 ? "no pocket is open"
+                          : static_cast<int>(chosen.size()) >= kMaxShots ? "the bot's shot limit"
+                                                                         : "a target ball went down out of order";
+        std::fprintf(stderr, "level %s lost after %zu shots: %s\n", id.c_str(), chosen.size(), why);
+    }
     game.ExitLevel();
     return result;
 }
