@@ -3,6 +3,7 @@
 //   aimtool <folder>   writes aim-straight.png, aim-curved.png, aim-bounce.png, spin-picker.png
 #include <SDL.h>
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -55,8 +56,8 @@ Hole* PocketNearest(Vector3 p) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: aimtool <folder>\n";
+    if (argc != 2 || argv[1][0] == '-' || !std::filesystem::is_directory(argv[1])) {
+        std::cerr << "usage: aimtool <existing folder for the PNGs>\n";
         return 2;
     }
     const std::string folder = argv[1];
