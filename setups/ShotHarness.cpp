@@ -3,11 +3,11 @@
 #include <string>
 
 #include "balls/cue/PoolCue.h"
+#include "balls/controls/ShotControlAssets.h"
 #include "balls/controls/SpinPicker.h"
-#include "engine/assets/Prefab.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 #include "engine/async/Coroutine.h"
 #include "engine/time/Time.h"
@@ -15,6 +15,7 @@
 #include "flow/scene/SceneObjectManager.h"
 #include "framework/state/GlobalValue.h"
 #include "framework/ui/UIManager.h"
+#include "engine/render/Camera.h"
 #include "physics/table/Table.h"
 #include "physics/table/TableStage.h"
 #include "setups/ShotScene.h"
@@ -25,10 +26,11 @@ namespace ShotHarness {
 
 namespace {
 
-const char* const kControls[] = {"TableTouch", "SideAngleSlider", "AimWheel", "ForceBar", "SpinIndicator",
-                                 "ShootButton"};
 constexpr float kRestartSeconds = 2.5f;
-constexpr float kViewSize = 0.9f;
+// The game scene's view of the table: a little more than the table's height, and nudged so the
+// margin below it is as thin as the game's.
+constexpr float kViewSize = 0.95f;
+const Vector3 kCameraAt(0, 10, 0.1f);
 
 shottool::ShotScene& Scene() {
     static shottool::ShotScene scene;
@@ -99,25 +101,14 @@ bool AddControls() {
         Debug::LogError("No screen layer for the shot controls");
         return false;
     }
-    bool ok = true;
-    for (const char* name : kControls) {
-        std::shared_ptr<GameObject> prefab = Resources::Load<GameObject>(std::string("UI/ShotControls/") + name);
-        if (!prefab) {
-            Debug::LogError(std::string("No control UI/ShotControls/") + name);
-            ok = false;
-            continue;
-        }
-        GameObject::Instantiate(prefab.get(), layer)->SetName(name);
-    }
-    return ok;
+    return ShotControlAssets::Place(layer, layer) != nullptr;
 }
 
 }  // namespace
 
 bool Build(Layout layout) {
     CurrentLayout() = std::move(layout);
-    // A wider view than the table alone, so the controls have room beside it.
-    TableStage::CreateCameraAndLight(kViewSize);
+    TableStage::CreateCameraAndLight(kViewSize)->transform()->SetPosition(kCameraAt);
     shottool::ShotScene& scene = Scene();
     if (!scene.LoadTable("ClassicTable")) return false;
     GlobalValue::SetCurLevelID("1");

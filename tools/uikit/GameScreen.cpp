@@ -1,5 +1,6 @@
 // The game screen: level and moves at the top left, the score bar at the top centre, the targets
 // and the pause button at the top right, the combo and "amazing" banners and the ball ring.
+#include "balls/controls/ShotControlAssets.h"
 #include "engine/anim/Animation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -222,8 +223,11 @@ bool WriteGame(const std::string& out) {
     GameObject* heart = Heart(root, "PickupHeart", At::Centre, {}, 60);
     heart->SetActive(false);
     panel->heartImg = RT(heart);
-    // The shot controls and prop buttons are placed under these.
-    Node(root, "Controls", At::Fill);
+    // The shot controls from their own assets: the wheel in the margin left of the table above the
+    // prop buttons, the force bar, shoot button and spin indicator in the one right of it.
+    GameObject* controls = Node(root, "Controls", At::Fill);
+    panel->kickAreaBtn = Billiard::ShotControlAssets::Place(root->transform(), controls->transform());
+    if (!panel->kickAreaBtn) return false;
     Node(root, "Props", At::BottomLeft, Vector2(24, 24), Vector2(150, 154));
     MakeProps(root);
     MakeHands(root);

@@ -2,6 +2,7 @@
 // through scripted pointer input: which control acts when, and how each one measures the pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -277,6 +278,24 @@ TEST_F(ShotControls, WheelTurnsByItsSpeedAndItsItemsWrap) {
     item->SetAnchoredPosition(Vector2(0, -h));
     EventBus::Send(GameEventEnum::GameDragPoolCueAngle, 8.0f);
     EXPECT_NEAR(item->anchoredPosition().y, -h + 8.0f / wheel->speedDamp * 0.8f, 1e-3f);
+}
+
+// The shipped wheel's window is covered by its three items however far it rolls, either way.
+TEST_F(ShotControls, TheWheelShowsNoGapAsItRolls) {
+    const float h = wheel->itemHeight, window = wheel->containerHeight;
+    ASSERT_GT(h, 0);
+    for (float step : {0.13f * h, -0.17f * h}) {
+        for (int i = 0; i < 40; ++i) {
+            wheel->UpdateItems(step);
+            float top = -1e9f, bottom = 1e9f;
+            for (const Ref<RectTransform>& item : wheel->items) {
+                top = std::max(top, item->anchoredPosition().y);
+                bottom = std::min(bottom, item->anchoredPosition().y - h);
+            }
+            ASSERT_GE(top, 0.0f) << "a gap at the top after " << i << " steps of " << step;
+            ASSERT_LE(bottom, -window) << "a gap at the bottom after " << i << " steps of " << step;
+        }
+    }
 }
 
 TEST_F(ShotControls, SliderSpansFortyFiveDegreesEachWay) {
