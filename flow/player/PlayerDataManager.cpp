@@ -73,8 +73,7 @@ DateTime PlayerDataManager::GetLastLoginDate() { return DateTime(Data().lastLogi
 std::string PlayerDataManager::GetPlayerPreLevelDifficulty() { return Data().preLevelDifficulty; }
 
 void PlayerDataManager::UpdatePlayerPreLevelDifficulty(const std::string& difficulty) {
-    Data().preLevelDifficulty = difficulty;
-    Save();
+    Store(&PlayerData::preLevelDifficulty, difficulty);
 }
 
 std::optional<nlohmann::json> PlayerDataManager::GetPlayerPreLevelScores() {
@@ -85,33 +84,4 @@ std::optional<nlohmann::json> PlayerDataManager::GetPlayerPreLevelScores() {
 
 std::string PlayerDataManager::GetWepponLotteryData() { return Data().weaponLotteryData; }
 
-void PlayerDataManager::SaveWepponLotteryData(const std::string& data) {
-    Data().weaponLotteryData = data;
-    Save();
-}
-
-int PlayerDataManager::bootTimes() { return Data().bootTimes; }
-void PlayerDataManager::SetBootTimes(int value) {
-    Data().bootTimes = value;
-    Save();
-}
-int PlayerDataManager::maxStrength() { return Data().maxStrength; }
-void PlayerDataManager::SetMaxStrength(int value) {
-    Data().maxStrength = value;
-    Save();
-}
-bool PlayerDataManager::rateUsClicked() { return Data().rateUsClicked; }
-void PlayerDataManager::SetRateUsClicked(bool value) {
-    Data().rateUsClicked = value;
-    Save();
-}
-bool PlayerDataManager::secondBootRate() { return Data().secondBootRate; }
-void PlayerDataManager::SetSecondBootRate(bool value) {
-    Data().secondBootRate = value;
-    Save();
-}
-bool PlayerDataManager::secondDayRate() { return Data().secondDayRate; }
-void PlayerDataManager::SetSecondDayRate(bool value) {
-    Data().secondDayRate = value;
-    Save();
-}
+void PlayerDataManager::SaveWepponLotteryData(const std::string& data) { Store(&PlayerData::weaponLotteryData, data); }

@@ -110,16 +110,16 @@ class PlayerDataManager : public PersistentSingleton<PlayerDataManager> {
     void SaveWepponLotteryData(const std::string& data);
 
     // Each setter stores the field and saves the record at once.
-    int bootTimes();
-    void SetBootTimes(int value);
-    int maxStrength();
-    void SetMaxStrength(int value);
-    bool rateUsClicked();
-    void SetRateUsClicked(bool value);
-    bool secondBootRate();
-    void SetSecondBootRate(bool value);
-    bool secondDayRate();
-    void SetSecondDayRate(bool value);
+    int bootTimes() { return Data().bootTimes; }
+    void SetBootTimes(int value) { Store(&PlayerData::bootTimes, value); }
+    int maxStrength() { return Data().maxStrength; }
+    void SetMaxStrength(int value) { Store(&PlayerData::maxStrength, value); }
+    bool rateUsClicked() { return Data().rateUsClicked; }
+    void SetRateUsClicked(bool value) { Store(&PlayerData::rateUsClicked, value); }
+    bool secondBootRate() { return Data().secondBootRate; }
+    void SetSecondBootRate(bool value) { Store(&PlayerData::secondBootRate, value); }
+    bool secondDayRate() { return Data().secondDayRate; }
+    void SetSecondDayRate(bool value) { Store(&PlayerData::secondDayRate, value); }
 
     // Heard, with nothing to do: the record keeps no copy of the inventory.
     void OnPlayerItemChange() {}
@@ -127,6 +127,11 @@ class PlayerDataManager : public PersistentSingleton<PlayerDataManager> {
 private:
     PlayerData& Data() { return *playerData_.saveData(); }
     void Save() { playerData_.SaveToStorage(); }
+    template <class T>
+    void Store(T PlayerData::*field, T value) {
+        Data().*field = std::move(value);
+        Save();
+    }
 
     StorageDataAccess<PlayerData> playerData_{kPlayerDataKey, [] {
         auto made = std::make_shared<PlayerData>();
