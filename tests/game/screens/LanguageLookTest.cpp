@@ -1,10 +1,13 @@
 // The shipped screens in the languages that stress them most (right to left, Thai marks, CJK,
 // long Cyrillic and German words), switched live while the screens are open, photographed for
 // review by eye (build/screenshots/lang_<screen>_<language>.png).
+#include "engine/render/RenderPipeline.h"
+#include "flow/game/GameManager.h"
 #include "framework/localisation/LanauageManager.h"
 #include "framework/sdk/SdkScreens.h"
 #include "screens/game/GamePanel.h"
 #include "tests/game/screens/ScreenFixture.h"
+#include "tests/game/support/GameSceneFixture.h"
 
 namespace {
 
@@ -33,6 +36,41 @@ TEST_F(LanguageLook, ScreensInFiveLanguages) {
     ShootInEveryLanguage<GamePanel>("game");
     ShootInEveryLanguage<SdkQuitPanel>("sdk_quit");
     ShootInEveryLanguage<SdkAdPanel>("sdk_ad");
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+}
+
+// A running level: the table under the head-up display, the language switched mid-level.
+class LanguageLookInLevel : public GameSceneTest {
+protected:
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        Canvas::SetScreenSizeOverride({1280, 720});
+        GlobalValue::RefreshScreenMetrics();
+    }
+    void TearDown() override {
+        TweenManager::KillAll();
+        Canvas::SetScreenSizeOverride({0, 0});
+        GameSceneTest::TearDown();
+    }
+};
+
+TEST_F(LanguageLookInLevel, LevelScreenInFiveLanguages) {
+    LanauageManager::Instance()->ChangeCurrentLanauage(LanguageType::English);
+    GlobalValue::SetCurLevelID("5");
+    scene()->StartGame();
+    for (int i = 0; i < 10; ++i) Frame();
+    ASSERT_TRUE(Billiard::GameManager::Instance()->IsState(Billiard::GameState::AimBall));
+    auto display = Display::OpenOffscreen(1280, 720);
+    ASSERT_NE(display, nullptr);
+    for (LanguageType language : kLanguages) {
+        LanauageManager::Instance()->ChangeCurrentLanauage(language);
+        Frame();
+        RenderPipeline::RenderFrame(*display);
+        std::filesystem::create_directories(BILLIARDS_SCREENSHOT_DIR);
+        EXPECT_TRUE(ScreenCapture::SaveRendererToPng(
+            display->renderer(), std::string(BILLIARDS_SCREENSHOT_DIR) + "/lang_level_" + ToEnumStr(language) + ".png"));
+    }
+    TextRunCache::ForgetRenderer(display->renderer());
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 }
 
