@@ -29,6 +29,9 @@ struct TaskStateBase {
     bool done = false;
     std::exception_ptr error;
     std::coroutine_handle<> continuation;
+    // The awaiting coroutine is itself a task. A task destroyed where it waits (an engine reset)
+    // destroys such a waiter too: nothing else would ever resume or free it.
+    bool continuationIsTask = false;
 };
 template <class T>
 struct TaskState : TaskStateBase {
@@ -61,15 +64,28 @@ struct FinalAwaiter {
     bool await_ready() const noexcept { return false; }
     std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> h) noexcept {
         auto state = h.promise().state;  // keep it alive past the frame
+        // Done before the frame goes, so that its destruction reads as a finish, not a cancel.
+        std::coroutine_handle<> next = Finish(*state);
         h.destroy();
-        return Finish(*state);
+        return next;
     }
     void await_resume() const noexcept {}
 };
 
+struct TaskPromiseTag {};
+
 template <class T, class Derived>
-struct TaskPromiseBase {
+struct TaskPromiseBase : TaskPromiseTag {
     std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+
+    TaskPromiseBase() = default;
+    TaskPromiseBase(const TaskPromiseBase&) = delete;
+    ~TaskPromiseBase() {
+        if (state->done || !state->continuationIsTask || !state->continuation) return;
+        std::coroutine_handle<> waiting = state->continuation;
+        state->continuation = {};
+        waiting.destroy();
+    }
 
     std::suspend_never initial_suspend() noexcept { return {}; }
     FinalAwaiter<Derived> final_suspend() noexcept { return {}; }
@@ -109,7 +125,11 @@ public:
     const std::optional<T>& Result() const { return state_->value; }
 
     bool await_ready() const noexcept { return !state_ || state_->done; }
-    void await_suspend(std::coroutine_handle<> h) noexcept { state_->continuation = h; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) noexcept {
+        state_->continuation = h;
+        state_->continuationIsTask = std::is_base_of_v<async_detail::TaskPromiseTag, P>;
+    }
     T await_resume() {
         if (!state_) return T{};
         if (state_->error) std::rethrow_exception(state_->error);
@@ -136,7 +156,11 @@ public:
     bool IsFaulted() const { return state_ && state_->done && state_->error; }
 
     bool await_ready() const noexcept { return !state_ || state_->done; }
-    void await_suspend(std::coroutine_handle<> h) noexcept { state_->continuation = h; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) noexcept {
+        state_->continuation = h;
+        state_->continuationIsTask = std::is_base_of_v<async_detail::TaskPromiseTag, P>;
+    }
     void await_resume() {
         if (state_ && state_->error) std::rethrow_exception(state_->error);
     }

@@ -31,7 +31,15 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& file, std::str
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->name_ = std::filesystem::path(file).stem().string();
     if (AudioDevice::IsOpen()) {
-        clip->chunk_ = Mix_LoadWAV(file.c_str());
+        // The file is closed here whatever happens: SDL_mixer leaks it when the bytes are not a
+        // sound it knows.
+        SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+        if (!in) {
+            error = SDL_GetError();
+            return nullptr;
+        }
+        clip->chunk_ = Mix_LoadWAV_RW(in, 0);
+        SDL_RWclose(in);
         if (!clip->chunk_) {
             error = Mix_GetError();
             return nullptr;

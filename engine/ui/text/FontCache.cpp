@@ -17,6 +17,12 @@ struct State {
     std::map<Key, TTF_Font*> fonts;
     std::set<std::pair<std::string, int>> failed;
     bool started = false;
+    bool startedTtf = false;  // SDL_ttf was started here, so it is stopped here too
+    // At exit: every font closed before SDL_ttf stops.
+    ~State() {
+        for (auto& [key, font] : fonts) TTF_CloseFont(font);
+        if (startedTtf) TTF_Quit();
+    }
 };
 
 State& S() {
@@ -27,9 +33,12 @@ State& S() {
 bool Start() {
     State& s = S();
     if (s.started) return true;
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-        Debug::LogError(std::string("Text: SDL_ttf could not start: ") + TTF_GetError());
-        return false;
+    if (TTF_WasInit() == 0) {
+        if (TTF_Init() != 0) {
+            Debug::LogError(std::string("Text: SDL_ttf could not start: ") + TTF_GetError());
+            return false;
+        }
+        s.startedTtf = true;
     }
     s.started = true;
     return true;

@@ -5,7 +5,7 @@
 typedef struct _TTF_Font TTF_Font;
 
 // Opened fonts by face, pixel size and outline width, kept for the run (opening a CJK face reads
-// a large file). Starts SDL_ttf on first use. A face that cannot be opened logs once and reads as
+// a large file) and closed at exit. Starts SDL_ttf on first use. A face that cannot be opened logs once and reads as
 // null from then on.
 class FontCache {
 public:

@@ -124,6 +124,43 @@ public:
     }
 };
 
+// Counts the frames it was part of that are gone.
+struct FrameGone {
+    int* count;
+    ~FrameGone() { ++*count; }
+};
+
+Task<> Innermost(int* gone) {
+    FrameGone g{gone};
+    co_await Delay(10000);
+    Trace().push_back("innermost resumed");
+}
+
+Task<> Outer(int* gone) {
+    FrameGone g{gone};
+    co_await Innermost(gone);
+    Trace().push_back("outer resumed");
+}
+
+Task<> Outermost(int* gone) {
+    FrameGone g{gone};
+    co_await Outer(gone);
+    Trace().push_back("outermost resumed");
+}
+
+// A reset destroys a waiting task and, with it, the tasks waiting on that one: nothing resumes
+// and no frame is left behind.
+TEST_F(TaskTest, ResetTakesTheTasksWaitingOnAWaitingTaskAlong) {
+    int gone = 0;
+    Outermost(&gone);
+    EngineLoop::RunFrames(2, 0.1f);
+    EXPECT_EQ(gone, 0);
+    EngineLoop::Reset();
+    EXPECT_EQ(gone, 3);
+    EngineLoop::RunFrames(200, 0.1f);
+    EXPECT_TRUE(TakeTrace().empty());
+}
+
 TEST_F(TaskTest, CoroutineCanAwaitATask) {
     Waiter* w = GameObject::Create("w")->AddComponent<Waiter>();
     w->StartCoroutine(w->ForTask(Twice(1)));
