@@ -1,5 +1,5 @@
 # The two commands a newcomer needs: `make play` and `make test`.
-.PHONY: play test bench asan-test deps configure build clean
+.PHONY: play test shuffle-test bench asan-test clang-build fuzz deps configure build clean
 
 JOBS ?= $(shell nproc)
 HEADLESS = SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
@@ -22,10 +22,36 @@ play: configure
 test: build
 	$(HEADLESS) ctest --preset default
 
+# Every test program run whole in one process, in shuffled orders: a test that leans on what an
+# earlier one left behind fails here (ctest runs each test alone).
+SEEDS ?= 1 2 3
+shuffle-test: build
+	@for t in engine/engine_tests solver/solver_tests game/game_tests; do \
+	  for s in $(SEEDS); do \
+	    log=build/shuffle-$$(basename $$t)-$$s.log; \
+	    if $(HEADLESS) build/tests/$$t --gtest_shuffle --gtest_random_seed=$$s > $$log 2>&1; then \
+	      echo "$$t seed $$s: $$(grep -o '[0-9]* tests\? from .* ran' $$log)"; \
+	    else grep -E '^\[  FAILED|Failure' $$log; echo "$$t failed with seed $$s (log: $$log)"; exit 1; fi; \
+	  done; \
+	done
+
+# Then each test program once more, whole, with LeakSanitizer on: leaks a run leaves (fonts,
+# clips, sequences never resumed) show there, while the single-test runs of ctest would also
+# count the objects a test leaves for the next one.
 asan-test: deps
 	cmake --preset asan > build-configure-asan.log || { cat build-configure-asan.log; exit 1; }
 	cmake --build --preset asan -j $(JOBS)
 	$(HEADLESS) ctest --preset asan
+	@for t in engine/engine_tests solver/solver_tests game/game_tests; do \
+	  log=build-asan/leaks-$$(basename $$t).log; \
+	  if $(HEADLESS) ASAN_OPTIONS=detect_leaks=1 build-asan/tests/$$t > $$log 2>&1; then echo "$$t: no leaks"; \
+	  else grep -E '^\[  FAILED|leak of|^    #[0-9]+ .* \.\./' $$log | head -40; echo "$$t failed (log: $$log)"; exit 1; fi; \
+	done
+
+# The tree built by clang with warnings as errors (phones build with clang); not run again.
+clang-build: deps
+	cmake --preset clang > build-configure-clang.log || { cat build-configure-clang.log; exit 1; }
+	cmake --build --preset clang -j $(JOBS)
 
 bench: deps
 	cmake --preset release > build-configure-release.log || { cat build-configure-release.log; exit 1; }
@@ -33,4 +59,4 @@ bench: deps
 	@for b in $$(find build-release/bench -type f -name 'bench_*' -perm -u+x | sort); do echo "== $$b"; $(HEADLESS) "$$b" || exit 1; done
 
 clean:
-	rm -rf build build-asan build-release
+	rm -rf build build-asan build-release build-clang

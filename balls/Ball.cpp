@@ -82,9 +82,11 @@ void Ball::OnStart() {
 
 void Ball::RandomAngle() {
     if (!ballModel) return;
-    ballModel->SetLocalEulerAngles(Vector3(static_cast<float>(Random::Range(-45, 45)),
-                                           static_cast<float>(Random::Range(-45, 45)),
-                                           static_cast<float>(Random::Range(-45, 45))));
+    // One draw per statement, so every compiler turns the model the same way.
+    const float z = static_cast<float>(Random::Range(-45, 45));
+    const float y = static_cast<float>(Random::Range(-45, 45));
+    const float x = static_cast<float>(Random::Range(-45, 45));
+    ballModel->SetLocalEulerAngles(Vector3(x, y, z));
 }
 
 bool Ball::ContainPoint(Vector3 point) {

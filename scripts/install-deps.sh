@@ -9,6 +9,7 @@ packages=(
   fonts-noto-core fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   ccache
+  clang libclang-rt-14-dev
 )
 
 missing=()

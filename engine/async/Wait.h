@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <utility>
 
 class AsyncOperation;
 
@@ -8,22 +9,29 @@ class AsyncOperation;
 // at least until the next frame; waits are checked once per frame, after Update (see
 // engine/time/EngineLoop.h).
 struct NextFrame {};
+// The constructors let `Delay(500)` compile where parenthesised aggregate initialisation does not
+// (clang before 16).
 // Seconds of game time (scaled).
 struct WaitForSeconds {
+    explicit WaitForSeconds(float s) : seconds(s) {}
     float seconds;
 };
 // Seconds of real time (Time::realtimeSinceStartup).
 struct WaitForSecondsRealtime {
+    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
     float seconds;
 };
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
 };
 struct WaitWhile {
+    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
 };
 // Milliseconds of real time, for async tasks; 0 or less does not wait at all.
 struct Delay {
+    explicit Delay(int ms) : milliseconds(ms) {}
     int milliseconds;
 };
 

@@ -4,6 +4,10 @@
 #include <string_view>
 #include <vector>
 
+// Rows looked up by a text id.
+template <class Row>
+concept HasTextId = requires { requires std::same_as<decltype(Row::id), std::string>; };
+
 // One exported spreadsheet: its sheet names and its rows in sheet order. Tables are read-only
 // once loaded, except for the cue rows that the cue collection completes from their base row;
 // row pointers handed out stay valid for the life of the table.
@@ -30,7 +34,7 @@ public:
     // The first row whose text id equals `id` (byte-wise). Tables whose id is not text have no
     // such lookup; they are read by position.
     Row* FindById(std::string_view id)
-        requires std::same_as<decltype(Row::id), std::string>
+        requires HasTextId<Row>
     {
         for (Row& row : dataArray)
             if (row.id == id) return &row;

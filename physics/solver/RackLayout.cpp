@@ -34,7 +34,11 @@ std::vector<Vector3> RackSpots(Vector3 apex, Vector3 direction, float radius, st
             // than kRackLatticeGap - 2 kRackJitter.
             Vector3 offset;
             do {
-                offset = Vector3(jitter.Next(), 0.0f, jitter.Next());
+                // One draw per statement: the order of a call's arguments is the compiler's
+                // choice, and the layout must be the same from every compiler.
+                const float z = jitter.Next();
+                const float x = jitter.Next();
+                offset = Vector3(x, 0.0f, z);
             } while (offset.sqrMagnitude() > 1.0f);
             spots.push_back(lattice + offset * kRackJitter);
             spots.back().y = apex.y;

@@ -28,7 +28,12 @@ struct Tuning {
     std::vector<std::string> names;
     Color tint;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Tuning, g, names, tint)
+// Read only (a written form would go unused).
+void from_json(const nlohmann::json& j, Tuning& t) {
+    t.g = j.value("g", 0.0f);
+    t.names = j.value("names", std::vector<std::string>());
+    if (j.contains("tint")) j.at("tint").get_to(t.tint);
+}
 
 // A mono 16-bit WAV of `samples` silent samples.
 std::string Wav(uint32_t samples) {
@@ -308,7 +313,9 @@ TEST_F(ResourcesTest, CachesPerTypeAndPathAndUnloadsWhatNoOneHolds) {
 }
 
 TEST(ResourceRootTest, OverrideThenEnvironmentThenBesideTheProgramThenTheBuildFolder) {
-    const std::string beside = std::string(SDL_GetBasePath()) + "resources";
+    char* base = SDL_GetBasePath();
+    const std::string beside = std::string(base) + "resources";
+    SDL_free(base);
     const std::string env = (std::filesystem::temp_directory_path() / "billiards-env-res").string();
     const char* old = std::getenv("BILLIARDS_RESOURCES");
     ASSERT_EQ(old, nullptr) << "the test expects a clean environment";

@@ -161,7 +161,9 @@ TEST_F(BallAssetsTest, BlockBallPrefabsAreTheirKinds) {
         ASSERT_NE(ball, nullptr) << name;
         std::unique_ptr<Component> kindOfName = ComponentRegistry::Create(name);
         ASSERT_NE(kindOfName, nullptr) << name;
-        EXPECT_EQ(typeid(*ball), typeid(*kindOfName)) << name;
+        const Component& made = *ball;
+        const Component& named = *kindOfName;
+        EXPECT_EQ(typeid(made), typeid(named)) << name;
         EXPECT_EQ(ball->type, BallType::Block) << name;
         EXPECT_EQ(ball->blockType, kinds[kind]) << name;
         EXPECT_GT(ball->number, 15) << "outside the target numbers: " << name;

@@ -126,7 +126,9 @@ TEST_F(Hud, ComboShowsOneOrTwoDigits) {
         EXPECT_TRUE(combo->gameObject()->activeSelf());
         EXPECT_EQ(combo->comboNumber1->sprite->name(), c.first) << c.count;
         EXPECT_EQ(combo->comboNumber2->gameObject()->activeSelf(), c.second) << c.count;
-        if (c.second) EXPECT_EQ(combo->comboNumber2->sprite->name(), c.secondDigit) << c.count;
+        if (c.second) {
+            EXPECT_EQ(combo->comboNumber2->sprite->name(), c.secondDigit) << c.count;
+        }
     }
 }
 
