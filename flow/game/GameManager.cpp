@@ -12,6 +12,9 @@
 #include "engine/events/EventBus.h"
 #include "engine/log/Debug.h"
 #include "flow/cues/PoolCueManager.h"
+#include "flow/gamescene/GameSceneManager.h"
+#include "flow/guide/GuideManager.h"
+#include "flow/items/ItemManager.h"
 #include "flow/levels/LevelConfigManager.h"
 #include "flow/player/PlayerDataManager.h"
 #include "flow/scene/SceneObjectManager.h"
@@ -235,7 +238,13 @@ Task<> GameManager::CompleteSequence(Ref<GameManager> self, int levelRun) {
     Registry()->HidePoolCue();
     GlobalValue::PreLevelIsWin = true;
     if (GlobalValue::BootGuideScene) {
+        // The tutorial level earns no stars: its win ends the first guide and leaves the table.
+        GlobalValue::Guide1Step = Guide1StepEnum::GameSuccess;
+        GuideManager* guide = GuideManager::Instance();
+        guide->Record(1, static_cast<int>(Guide1StepEnum::GameSuccess));
         GlobalValue::BootGuideScene = false;
+        guide->SaveGuideData();
+        GameSceneManager::Instance()->GameToHomeScene();
         co_return;
     }
     HalverySDK::Instance()->TrackEvent("level_success_v4", LevelAction());
@@ -247,6 +256,7 @@ Task<> GameManager::CompleteSequence(Ref<GameManager> self, int levelRun) {
         EventBus::Send(UIEvent::ShowGameSuccessAnim);
     }
     Debug::Log("GameComplete:" + GlobalValue::CurLevelID());
+    GuideManager::Instance()->Init();
     self->SaveLevelData();
     const int left = std::max(0, GlobalValue::MaxMoveSteps() - GlobalValue::MovedSteps());
     const int gap = static_cast<int>(std::lround(Settings().MoveStepToScoreGapTime * 1000.0f));
@@ -300,7 +310,10 @@ void GameManager::SaveLevelData() {
         GlobalValue::ShowLevelStarAnim = true;
     }
     record->SaveToStorage();
-    GlobalValue::PreLevelPassStarCount = stars + GlobalValue::ExtroStarCountOnPass;
+    // A win pays its stars (not the all-clear's 4) and a cue skill's extra stars.
+    const int reward = stars + GlobalValue::ExtroStarCountOnPass;
+    ItemManager::Instance()->AddItemCount(ItemKey::gold, reward, false, true);
+    GlobalValue::PreLevelPassStarCount = reward;
 }
 
 void GameManager::ResetLevel() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "balls/Ball.h"
+#include "flow/guide/GuideSteps.h"
+#include "flow/items/ItemManager.h"
 #include "flow/player/PlayerDataManager.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/sdk/HalverySDK.h"
@@ -48,6 +50,11 @@ protected:
         GlobalValue::SetCurLevelID("3");
         GlobalValue::CurLevelTarget.clear();
         scene.Start();
+    }
+    void TearDown() override {
+        // A win begins the next guide not yet begun, which on a fresh record is the tutorial.
+        GlobalValue::BootGuideScene = false;
+        ShotTest::TearDown();
     }
 
     // The screens asked for so far: none is built yet, so each request logs its missing asset.
@@ -326,4 +333,52 @@ TEST_F(Level, RestartStopsTheWinSequence) {
     EngineLoop::RunFrames(250, shottool::ShotScene::kFrame);
     EXPECT_EQ(flow->moveStepsToScore, shown);
     for (const std::string& s : Screens()) EXPECT_NE(s, "GameSuccessPanel");
+}
+
+// A win pays its stars in "gold" and the cue skill's extra stars on top; the all-clear grade 4
+// pays what its score earns, and a replay pays again.
+TEST_F(Level, AWinPaysItsStarsIntoTheInventory) {
+    struct Pass {
+        int score;
+        bool allClear;
+        int extra;
+        int paid;
+    } passes[] = {{50, false, 0, 0}, {150, false, 0, 1}, {350, false, 2, 5}, {250, true, 0, 2}, {250, false, 1, 3}};
+    for (const Pass& p : passes) {
+        SCOPED_TRACE(p.score);
+        GlobalValue::OnGameStart();
+        GlobalValue::CurLevelStarByScores = {100, 200, 300};
+        GlobalValue::SetMaxMoveSteps(10);
+        GlobalValue::SetMovedSteps(10);
+        GlobalValue::SetScore(p.score);
+        GlobalValue::ComboForever = p.allClear;
+        GlobalValue::ExtroStarCountOnPass = p.extra;
+        const int before = ItemManager::Instance()->GetItemCount("gold");
+        game()->SaveLevelData();
+        EXPECT_EQ(ItemManager::Instance()->GetItemCount("gold"), before + p.paid);
+        EXPECT_EQ(GlobalValue::PreLevelPassStarCount, p.paid);
+    }
+}
+
+// The tutorial's win ends the first guide, saves it and leaves the table; it earns no stars.
+TEST_F(Level, TheTutorialWinEndsTheFirstGuideAndLeavesTheTable) {
+    GlobalValue::SetCurLevelID("0");
+    GlobalValue::BootGuideScene = true;
+    GlobalValue::Guide1Step = Guide1StepEnum::ShowKickTip;
+    const int gold = ItemManager::Instance()->GetItemCount("gold");
+    PotAll();
+    ASSERT_TRUE(game()->CheckLevelComplete());
+    EngineLoop::RunFrames(10, shottool::ShotScene::kFrame);
+    const PlayerDataManager::PlayerData& data = *PlayerDataManager::Instance()->PlayerDataAccess()->saveData();
+    EXPECT_FALSE(GlobalValue::BootGuideScene);
+    EXPECT_EQ(GlobalValue::Guide1Step, Guide1StepEnum::GameSuccess);
+    EXPECT_EQ(data.guide1Step, static_cast<int>(Guide1StepEnum::GameSuccess));
+    const auto& all = TarvoSdk::trackedEvents();
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const auto& e) {
+        return e.category == "complete_guide" && e.data == "action,1_5";
+    }));
+    EXPECT_FALSE(Tracked("level_success_v4"));
+    EXPECT_FALSE(data.playerLevelStars && data.playerLevelStars->count("0"));
+    EXPECT_EQ(ItemManager::Instance()->GetItemCount("gold"), gold);
+    EXPECT_TRUE(GlobalValue::PreLevelIsWin);
 }
