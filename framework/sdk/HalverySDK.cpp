@@ -77,14 +77,29 @@ bool HalverySDK::HasRewardAd(const std::string& tag) {
 }
 
 void HalverySDK::ShowRewardAd(VideoEnum rewardId, RewardAdCallback succ, RewardAdCallback fail) {
+    Debug::Log(std::string("[HVSDK]ShowRewardAd : ") + kTag + " " + ToEnumStr(rewardId));
+    // A second tap while a video is on its way must neither replace the first one's reward nor
+    // let the bridge's refusal of it cancel that reward.
+    if (rewardAdPending) {
+        Debug::Log("[HVSDK]ShowRewardAd ignored: a video is already playing");
+        return;
+    }
     _rewardAdSucc = std::move(succ);
     _rewardAdFail = std::move(fail);
-    Debug::Log(std::string("[HVSDK]ShowRewardAd : ") + kTag + " " + ToEnumStr(rewardId));
+    rewardAdPending = true;
     TarvoSdk::ShowRewardAd(kTag, static_cast<int>(rewardId));
 }
 
 void HalverySDK::ShowRewardAd(RewardAdCallback succ, RewardAdCallback fail) {
     ShowRewardAd(VideoEnum::Default, std::move(succ), std::move(fail));
+}
+
+HalverySDK::RewardAdCallback HalverySDK::TakeRewardCallback(RewardAdCallback& which) {
+    RewardAdCallback taken = std::move(which);
+    _rewardAdSucc = nullptr;
+    _rewardAdFail = nullptr;
+    rewardAdPending = false;
+    return taken;
 }
 
 bool HalverySDK::GetRemoteConfigBoolean(const std::string& key, bool) {
@@ -156,15 +171,19 @@ void HalverySDK::OnAdResult(TarvoAdEventType type, int rewardId, const std::stri
     switch (type) {
         case TarvoAdEventType::RewardAdShowFinished: {
             Debug::Log("[HVSDK]OnAdResult: success:  " + idTag);
-            if (_rewardAdSucc) _rewardAdSucc();
+            // Taken out before the call: each video grants its reward once.
+            RewardAdCallback succ = TakeRewardCallback(_rewardAdSucc);
+            if (succ) succ();
             if (const std::string event = RewardEventName(rewardId); !event.empty()) TrackEvent(event);
             break;
         }
-        case TarvoAdEventType::RewardAdShowFailed:
+        case TarvoAdEventType::RewardAdShowFailed: {
             Debug::Log("[HVSDK]OnAdResult: fails: " + idTag);
-            if (_rewardAdFail) _rewardAdFail();
+            RewardAdCallback fail = TakeRewardCallback(_rewardAdFail);
+            if (fail) fail();
             TrackEvent("video_failure", "action," + std::to_string(rewardId));
             break;
+        }
         case TarvoAdEventType::FullAdClosed: {
             Debug::Log("[HVSDK]FullAdClosed: " + idTag);
             // Cleared before the call, so a callback that asks for the next ad keeps its own.

@@ -25,6 +25,7 @@ public:
 
     RewardAdCallback _rewardAdSucc;
     RewardAdCallback _rewardAdFail;
+    bool rewardAdPending = false;  // a video was asked for and its result has not arrived
     InitCallback _initCallback;
     bool isServerDataInitialized = false;
     std::function<void()> onFullAdClosed;
@@ -36,6 +37,8 @@ public:
     void InitListeners();
 
     bool HasRewardAd(const std::string& tag = "default");
+    // Exactly one of the callbacks runs, once, on a later frame. Asked again before that result,
+    // it does nothing: the first video keeps its callbacks.
     void ShowRewardAd(VideoEnum rewardId, RewardAdCallback succ, RewardAdCallback fail = nullptr);
     void ShowRewardAd(RewardAdCallback succ, RewardAdCallback fail = nullptr);
 
@@ -73,6 +76,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The callback to run for a result; both are cleared, so neither can run again.
+    RewardAdCallback TakeRewardCallback(RewardAdCallback& which);
     Coroutine DelayedInterstitial(float delay, std::function<void()> closeCallback);
 };
 

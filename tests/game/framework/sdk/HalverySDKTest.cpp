@@ -104,6 +104,23 @@ TEST_F(SdkTest, ARewardIsGrantedOnceOnALaterFrameWithItsEvent) {
     EXPECT_EQ(granted, 1);
 }
 
+// A second tap while the first video plays grants nothing more and takes nothing from the first.
+TEST_F(SdkTest, AVideoAskedForTwiceGrantsItsRewardOnce) {
+    int first = 0, second = 0, failed = 0;
+    sdk->ShowRewardAd(VideoEnum::AddGold, [&] { ++first; }, [&] { ++failed; });
+    sdk->ShowRewardAd(VideoEnum::AddGold, [&] { ++second; }, [&] { ++failed; });
+    Frames(20);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(Categories(), std::vector<std::string>{"video_stars|"});
+    // The next video after that result is played and paid as usual.
+    sdk->ShowRewardAd(VideoEnum::AddGold, [&] { ++second; });
+    Frames(20);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+}
+
 TEST_F(SdkTest, RewardEventsByIdAndTheDefaultIdSendsNone) {
     const std::pair<int, const char*> cases[] = {
         {0, ""},           {1, "video_prop1"},        {2, "video_prop2"},        {3, "video_prop3"},
