@@ -10,12 +10,29 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/time/Application.h"
 #include "engine/time/EngineLoop.h"
 #include "setups/DemoScene.h"
+
+// The balls' models, turned a little every frame: rolling balls are drawn afresh, not from the
+// recordings of still meshes.
+static std::vector<Transform*> RollingBalls() {
+    std::vector<Transform*> models;
+    for (Renderer* r : Renderer::all())
+        if (r->gameObject()->name() == "Model") models.push_back(r->transform());
+    return models;
+}
+
+static void Roll(const std::vector<Transform*>& balls) {
+    for (Transform* t : balls) t->SetLocalRotation(Quaternion::Euler(2, 0, 1) * t->localRotation());
+}
 
 static void BM_BusyTableFrame(benchmark::State& state) {
     EngineLoop::Reset();
@@ -25,17 +42,53 @@ static void BM_BusyTableFrame(benchmark::State& state) {
         return;
     }
     DemoScene::Build(true);
-    for (auto _ : state) {
+    const std::vector<Transform*> balls = RollingBalls();
+    auto frame = [&] {
+        Roll(balls);
         display->BeginFrame();
         RenderPipeline::DrawCameras(display->renderer());
         SDL_RenderFlush(display->renderer());  // SDL batches; the pixels are made here
-    }
+    };
+    frame();  // textures painted at the output's scale, once
+    for (auto _ : state) frame();
     const auto stats = RenderPipeline::lastFrame();
     state.counters["renderers"] = stats.renderers;
     state.counters["triangles"] = stats.triangles;
     EngineLoop::Reset();
 }
 BENCHMARK(BM_BusyTableFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+// The same frame in a window's accelerated renderer, where the video driver has one (GL; under
+// Xvfb that is Mesa's software GL), read back so the time is the drawing's, not its queueing.
+static void BM_BusyTableFrameAccelerated(benchmark::State& state) {
+    EngineLoop::Reset();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError("no video");
+        return;
+    }
+    auto display = Display::OpenWindow("Billiards", static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    SDL_RendererInfo info{};
+    if (!display || SDL_GetRendererInfo(display->renderer(), &info) != 0 || !(info.flags & SDL_RENDERER_ACCELERATED)) {
+        state.SkipWithError("no accelerated renderer");
+        return;
+    }
+    DemoScene::Build(true);
+    const std::vector<Transform*> balls = RollingBalls();
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    auto frame = [&] {
+        Roll(balls);
+        display->BeginFrame();
+        RenderPipeline::DrawCameras(display->renderer());
+        SDL_RenderReadPixels(display->renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    };
+    frame();
+    for (auto _ : state) frame();
+    state.SetLabel(info.name);
+    EngineLoop::Reset();
+    display.reset();
+}
+BENCHMARK(BM_BusyTableFrameAccelerated)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 static double ProcessorSeconds() {
     rusage u{};

@@ -46,6 +46,22 @@ bool IsGlRenderer(SDL_Renderer* renderer) {
     return std::strncmp(info.name, "opengl", 6) == 0;
 }
 
+// A GL renderer whose driver draws on the processor (Mesa's llvmpipe and the like, on machines
+// without a graphics card): multisampling there costs several times SDL's own software renderer,
+// which is then the better choice. Only when nobody picked a render driver by hint.
+bool GlDrawsOnTheProcessor(SDL_Renderer* renderer) {
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if ((hint && *hint) || !IsGlRenderer(renderer)) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string n(reinterpret_cast<const char*>(name));
+    return n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
+           n.find("Software Rasterizer") != std::string::npos || n.find("SWR") != std::string::npos;
+}
+
 }  // namespace
 
 bool Display::HasScreen(std::string& why) {
@@ -82,6 +98,14 @@ std::unique_ptr<Display> Display::OpenWindow(const char* title, int width, int h
         d->window_ = nullptr;
     }
     RequestSamples(0);
+    if (d->renderer_ && GlDrawsOnTheProcessor(d->renderer_)) {
+        Debug::Log("Display: the GL driver draws on the processor; SDL's software renderer is faster");
+        SDL_DestroyRenderer(d->renderer_);
+        SDL_DestroyWindow(d->window_);
+        d->renderer_ = nullptr;
+        d->window_ = nullptr;
+        d->multisampled_ = false;
+    }
     if (!d->window_) d->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!d->window_) {
         Debug::LogError(std::string("SDL_CreateWindow failed: ") + SDL_GetError());

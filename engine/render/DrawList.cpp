@@ -11,6 +11,7 @@ uint64_t g_generation = 0;
 }  // namespace
 
 void DrawList::NoteTextureChange() { ++g_textureChanges; }
+uint64_t DrawList::textureChanges() { return g_textureChanges; }
 uint64_t DrawList::generation() { return g_generation; }
 
 SDL_Rect DrawList::DeviceRect(const Rect& canvas, float canvasHeight, float scale) {
@@ -21,12 +22,12 @@ SDL_Rect DrawList::DeviceRect(const Rect& canvas, float canvasHeight, float scal
     return SDL_Rect{x0, top, x1 > x0 ? x1 - x0 : 0, bottom > top ? bottom - top : 0};
 }
 
-void DrawList::Reset(float scale) {
+void DrawList::Reset(float scale, bool frame) {
     commands_.clear();
     vertices_.clear();
     scale_ = scale > 0 ? scale : 1.0f;
     textures_ = ~uint64_t(0);  // matches nothing until sealed
-    ++g_generation;
+    if (frame) ++g_generation;
 }
 
 DrawList::Command& DrawList::Add(Kind kind) {
@@ -69,6 +70,15 @@ void DrawList::Geometry(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Ver
     c.first = static_cast<uint32_t>(vertices_.size());
     c.count = static_cast<uint32_t>(count);
     vertices_.insert(vertices_.end(), vertices, vertices + count);
+}
+
+void DrawList::Append(const DrawList& other) {
+    const auto base = static_cast<uint32_t>(vertices_.size());
+    for (Command c : other.commands_) {
+        if (c.kind == Kind::Geometry) c.first += base;
+        commands_.push_back(c);
+    }
+    vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
 }
 
 void DrawList::Replay(SDL_Renderer* renderer) const {

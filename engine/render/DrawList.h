@@ -15,8 +15,9 @@
 // count, so a list made before such a change does not match one made after it.
 class DrawList {
 public:
-    // Empties the list for a frame drawn at `scale` device pixels per canvas pixel.
-    void Reset(float scale);
+    // Empties the list for a frame drawn at `scale` device pixels per canvas pixel; `frame` false
+    // for a part of a frame (the recording of one mesh, what follows a screen pass).
+    void Reset(float scale, bool frame = true);
     float scale() const { return scale_; }
 
     void Clip(const SDL_Rect* rect);  // null: no clip
@@ -26,6 +27,8 @@ public:
     // Triangles, three vertices each; textured ones are modulated by the vertex colours only.
     void Geometry(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices, int count);
 
+    // Another list's commands after this one's (the same scale assumed).
+    void Append(const DrawList& other);
     // Recording is done: notes the textures' state it was made in, for SameAs.
     void Seal();
     // Draws the list into the renderer, whose viewport holds the canvas; leaves the renderer at
@@ -36,7 +39,10 @@ public:
 
     // The caches call this whenever a texture is made, changed or freed.
     static void NoteTextureChange();
-    // Incremented by every Reset: what a cache has used since is in use by the list being made.
+    // How many times that happened: a recording that names textures holds while it is unchanged.
+    static uint64_t textureChanges();
+    // Incremented by every frame's Reset: what a cache has used since is in use by the frame being
+    // recorded.
     static uint64_t generation();
 
     // A canvas rectangle (bottom-left origin, `canvasHeight` high) on the device, its edges

@@ -96,25 +96,6 @@ struct Topology {
     uint64_t lastUse = 0;
 };
 
-uint64_t Mix(uint64_t h, uint64_t v) {
-    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    return h;
-}
-
-uint64_t SignatureOf(const Mesh& mesh) {
-    uint64_t h = Mix(mesh.vertices.size(), mesh.triangles.size());
-    for (const Vector3& v : mesh.vertices) {
-        uint32_t w[3];
-        std::memcpy(w, &v, sizeof w);
-        h = Mix(h, (static_cast<uint64_t>(w[0]) << 32 | w[1]) ^ (static_cast<uint64_t>(w[2]) * 0xff51afd7ed558ccdull));
-    }
-    for (size_t i = 0; i + 1 < mesh.triangles.size(); i += 2)
-        h = Mix(h, static_cast<uint64_t>(static_cast<uint32_t>(mesh.triangles[i])) << 32 |
-                       static_cast<uint32_t>(mesh.triangles[i + 1]));
-    if (mesh.triangles.size() % 2) h = Mix(h, static_cast<uint32_t>(mesh.triangles.back()));
-    return h;
-}
-
 void Build(const Mesh& mesh, Topology& topo) {
     const size_t n = mesh.vertices.size();
     // Weld on a grid a millionth of the mesh's size: seam vertices differ by rounding only.
@@ -170,7 +151,7 @@ const Topology& TopologyOf(const Mesh& mesh) {
     static auto* cache = new std::unordered_map<const Mesh*, Topology>();
     static uint64_t clock = 0;
     constexpr size_t kCapacity = 256;
-    const uint64_t signature = SignatureOf(mesh);
+    const uint64_t signature = mesh.ContentHash();
     Topology& topo = (*cache)[&mesh];
     topo.lastUse = ++clock;
     if (topo.signature != signature || topo.points.size() != mesh.vertices.size()) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/assets/Sprite.h"
+#include "engine/math/Hash64.h"
 #include "engine/render/EdgeFringe.h"
 #include "engine/render/TextureCache.h"
 
@@ -44,7 +46,7 @@ private:
 GeometryDrawer::GeometryDrawer(SDL_Renderer* renderer, DrawList& out, const CameraView& view, float canvasHeight,
                                Color ambient, bool smoothEdges)
     : renderer_(renderer),
-      out_(out),
+      out_(&out),
       view_(view),
       canvasHeight_(canvasHeight),
       scale_(out.scale()),
@@ -68,8 +70,88 @@ bool GeometryDrawer::OutsideView(const TileVertex& a, const TileVertex& b, const
     return a.depth < near || b.depth < near || c.depth < near || a.depth > far || b.depth > far || c.depth > far;
 }
 
+namespace {
+
+// Recordings of meshes by everything that went into them, kept while they are drawn.
+struct MeshRecording {
+    DrawList list;
+    int triangles = 0;
+    uint64_t used = 0;  // the draw list generation last drawn in
+};
+
+std::unordered_map<uint64_t, MeshRecording>& Recordings() {
+    static auto* recordings = new std::unordered_map<uint64_t, MeshRecording>();
+    return *recordings;
+}
+
+}  // namespace
+
+uint64_t GeometryDrawer::MeshKey(const Mesh& mesh, const Matrix4x4& localToWorld, const SurfaceParams& surface,
+                                 const std::vector<LightSample>& lights) const {
+    Hash64 h;
+    h.Add(mesh.ContentHash());
+    h.Add(localToWorld.m);
+    h.Add(surface.lit);
+    h.Add(surface.color);
+    h.Add(surface.alpha);
+    h.Add(surface.texture);
+    h.Add(surface.offset);
+    h.Add(surface.scale);
+    h.Add(surface.specColor);
+    h.Add(surface.shininess);
+    h.Add(surface.cull);
+    for (const LightSample& l : lights) {
+        h.Add(l.direction);
+        h.Add(l.color);
+    }
+    h.Add(view_.position);
+    h.Add(view_.rotation);
+    h.Add(view_.orthographicSize);
+    h.Add(view_.nearClipPlane);
+    h.Add(view_.farClipPlane);
+    h.Add(view_.pixelRect);
+    h.Add(canvasHeight_);
+    h.Add(scale_);
+    h.Add(ambient_);
+    h.Add(smoothEdges_);
+    h.Add(renderer_);
+    // The textures named in a recording may have gone since.
+    h.Add(DrawList::textureChanges());
+    return h.value();
+}
+
 void GeometryDrawer::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const SurfaceParams& surface,
                               const std::vector<LightSample>& lights) {
+    auto& recordings = Recordings();
+    const uint64_t key = MeshKey(mesh, localToWorld, surface, lights);
+    auto it = recordings.find(key);
+    if (it == recordings.end()) {
+        // Textures may be made while recording; the recording stands for the textures as they are after it.
+        MeshRecording recording;
+        recording.list.Reset(scale_, false);
+        DrawList* out = out_;
+        const int before = trianglesDrawn_;
+        out_ = &recording.list;
+        RecordMesh(mesh, localToWorld, surface, lights);
+        out_ = out;
+        recording.triangles = trianglesDrawn_ - before;
+        trianglesDrawn_ = before;
+        const uint64_t after = MeshKey(mesh, localToWorld, surface, lights);
+        it = recordings.insert_or_assign(after, std::move(recording)).first;
+        constexpr size_t kKept = 1024;
+        if (recordings.size() > kKept) {
+            // The ones not drawn in the last few frames go.
+            const uint64_t now = DrawList::generation();
+            std::erase_if(recordings, [&](const auto& r) { return r.second.used + 8 < now && r.first != after; });
+        }
+    }
+    it->second.used = DrawList::generation();
+    out_->Append(it->second.list);
+    trianglesDrawn_ += it->second.triangles;
+}
+
+void GeometryDrawer::RecordMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const SurfaceParams& surface,
+                                const std::vector<LightSample>& lights) {
     if (mesh.vertices.empty() || mesh.triangles.size() < 3 || !mesh.IsValid()) return;
     const bool lit = surface.lit && !mesh.normals.empty();
     const Color tint = surface.color;
@@ -215,13 +297,69 @@ void GeometryDrawer::DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, c
     SubmitFringe(sdlTexture, texture);
 }
 
-void GeometryDrawer::ToTiles(const std::vector<TileVertex>& tris, bool textured, std::vector<TileVertex>& out) const {
+namespace {
+
+// SDL's software renderer works through a triangle's whole bounding box (and blends a textured or
+// shaded one through a temporary surface that size), so a long sliver across the screen (the side
+// of a cue) costs as much as a large square. Slivers are halved along their longest side until
+// their boxes are small; the pieces draw the same pixels.
+constexpr float kMaxBoxArea = 2048.0f;
+
+void CutSlivers(std::vector<TileVertex>& tris, std::vector<TileVertex>& scratch) {
+    auto box = [](const TileVertex& a, const TileVertex& b, const TileVertex& c) {
+        const float w = std::max({a.position.x, b.position.x, c.position.x}) - std::min({a.position.x, b.position.x, c.position.x});
+        const float h = std::max({a.position.y, b.position.y, c.position.y}) - std::min({a.position.y, b.position.y, c.position.y});
+        const float area = std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                                     (b.position.y - a.position.y) * (c.position.x - a.position.x)) * 0.5f;
+        return std::make_pair(w * h, area);
+    };
+    bool any = false;
+    for (size_t i = 0; i + 2 < tris.size() && !any; i += 3) {
+        const auto [boxArea, area] = box(tris[i], tris[i + 1], tris[i + 2]);
+        any = boxArea > kMaxBoxArea && boxArea > 3 * area;
+    }
+    if (!any) return;
+    scratch.clear();
+    std::vector<TileVertex> stack;
+    for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+        stack.assign({tris[i], tris[i + 1], tris[i + 2]});
+        while (!stack.empty()) {
+            const TileVertex c = stack.back(); stack.pop_back();
+            const TileVertex b = stack.back(); stack.pop_back();
+            const TileVertex a = stack.back(); stack.pop_back();
+            const auto [boxArea, area] = box(a, b, c);
+            if (!(boxArea > kMaxBoxArea && boxArea > 3 * area) || !std::isfinite(boxArea)) {
+                scratch.insert(scratch.end(), {a, b, c});
+                continue;
+            }
+            // Halve the longest side.
+            const float ab = (b.position - a.position).sqrMagnitude(), bc = (c.position - b.position).sqrMagnitude(),
+                        ca = (a.position - c.position).sqrMagnitude();
+            if (ab >= bc && ab >= ca) {
+                const TileVertex m = Lerp(a, b, 0.5f);
+                stack.insert(stack.end(), {a, m, c, m, b, c});
+            } else if (bc >= ca) {
+                const TileVertex m = Lerp(b, c, 0.5f);
+                stack.insert(stack.end(), {a, b, m, a, m, c});
+            } else {
+                const TileVertex m = Lerp(c, a, 0.5f);
+                stack.insert(stack.end(), {a, b, m, m, b, c});
+            }
+        }
+    }
+    tris.swap(scratch);
+}
+
+}  // namespace
+
+void GeometryDrawer::ToTiles(const std::vector<TileVertex>& tris, bool textured, std::vector<TileVertex>& out) {
     out.clear();
     if (!textured) {
         out = tris;
-        return;
+    } else {
+        for (size_t i = 0; i + 2 < tris.size(); i += 3) SplitAtTextureTiles(tris[i], tris[i + 1], tris[i + 2], out);
     }
-    for (size_t i = 0; i + 2 < tris.size(); i += 3) SplitAtTextureTiles(tris[i], tris[i + 1], tris[i + 2], out);
+    if (smoothEdges_) CutSlivers(out, cut_);
 }
 
 
@@ -291,14 +429,13 @@ bool GeometryDrawer::TryDrawRect(const TileVertex* const q[4], SDL_Texture* text
         if (q[i]->position.x + q[i]->position.y < topLeft->position.x + topLeft->position.y) topLeft = q[i];
         if (q[i]->position.x + q[i]->position.y > bottomRight->position.x + bottomRight->position.y) bottomRight = q[i];
     }
-    // Edges on whole device pixels, each rounded on its own, so faces that meet (the cloth and the
-    // rails) meet on the device with no gap and no overlap; a texture shown at its own size is
-    // then a straight copy.
+    // Edges on whole device pixels, each rounded on its own, so faces that meet meet on the device
+    // with no gap and no overlap.
     const float left = std::round(topLeft->position.x), right = std::round(bottomRight->position.x);
     const float top = std::round(topLeft->position.y), bottom = std::round(bottomRight->position.y);
     trianglesDrawn_ += 2;
     if (right <= left || bottom <= top) return true;  // thinner than half a pixel: covers none
-    const SDL_FRect dst{left, top, right - left, bottom - top};
+    SDL_FRect dst{left, top, right - left, bottom - top};
     const Color c = q[0]->color;
     if (texture) {
         // The sprite's window on its sheet, as fractions: the texture may be the sheet at another size.
@@ -320,15 +457,20 @@ bool GeometryDrawer::TryDrawRect(const TileVertex* const q[4], SDL_Texture* text
         const SDL_Rect src{(int)std::lround(std::min(uL, uR) * w), (int)std::lround(std::min(vT, vB) * h),
                            std::max(1, (int)std::lround(std::fabs(uR - uL) * w)),
                            std::max(1, (int)std::lround(std::fabs(vB - vT) * h))};
+        // A texture made for (about) the size it shows at, such as the cloth, is copied at exactly
+        // its own size: a straight blit, where a copy stretched by a pixel is filtered throughout.
+        if (std::fabs(dst.w - src.w) <= 2 && std::fabs(dst.h - src.h) <= 2)
+            dst = SDL_FRect{std::round(dst.x + (dst.w - src.w) * 0.5f), std::round(dst.y + (dst.h - src.h) * 0.5f),
+                            (float)src.w, (float)src.h};
         const bool opaque = ToByte(c.a) == 255 && sprite && TextureCache::IsOpaque(*sprite);
-        out_.Copy(texture, src, dst, ToSdl(c), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+        out_->Copy(texture, src, dst, ToSdl(c), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
                   static_cast<SDL_RendererFlip>(flip));
     } else {
-        out_.Fill(dst, ToSdl(c), ToByte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        out_->Fill(dst, ToSdl(c), ToByte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     const Color sp = q[0]->specular;
     if (sp.r > kVisibleSpecular || sp.g > kVisibleSpecular || sp.b > kVisibleSpecular)
-        out_.Fill(dst, SDL_Color{ToByte(sp.r), ToByte(sp.g), ToByte(sp.b), 255}, SDL_BLENDMODE_ADD);
+        out_->Fill(dst, SDL_Color{ToByte(sp.r), ToByte(sp.g), ToByte(sp.b), 255}, SDL_BLENDMODE_ADD);
     return true;
 }
 
@@ -397,6 +539,6 @@ void GeometryDrawer::Submit(const std::vector<TileVertex>& tris, SDL_Texture* te
     for (size_t i = 0; opaque && i < sdl_.size(); ++i) opaque = sdl_[i].color.a == 255;
     const SDL_BlendMode blend = specularPass ? SDL_BLENDMODE_ADD : opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     // The vertex colours carry the tint.
-    out_.Geometry(specularPass ? nullptr : texture, blend, sdl_.data(), (int)sdl_.size());
+    out_->Geometry(specularPass ? nullptr : texture, blend, sdl_.data(), (int)sdl_.size());
     trianglesDrawn_ += (int)tris.size() / 3;
 }

@@ -22,6 +22,8 @@ public:
     GeometryDrawer(SDL_Renderer* renderer, DrawList& out, const CameraView& view, float canvasHeight, Color ambient,
                    bool smoothEdges = false);
 
+    // Meshes drawn as they were in an earlier frame (same mesh, place, material, lights, camera,
+    // textures) take the commands recorded then: a still table costs next to nothing to record.
     void DrawMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const SurfaceParams& surface,
                   const std::vector<LightSample>& lights);
     // A flat unlit quad, corners in world space in the order bottom-left, top-left, top-right,
@@ -36,11 +38,16 @@ private:
         Vector2 position;
         float depth;
     };
+    void RecordMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const SurfaceParams& surface,
+                    const std::vector<LightSample>& lights);
+    uint64_t MeshKey(const Mesh& mesh, const Matrix4x4& localToWorld, const SurfaceParams& surface,
+                     const std::vector<LightSample>& lights) const;
     // A camera's screen point (canvas pixels, y up) on the device (y down).
     Vector2 ToDevice(Vector3 screen) const;
     void Submit(const std::vector<TileVertex>& tris, SDL_Texture* texture, const Sprite* sprite, bool specularPass);
-    // `tris` cut at texture tile borders when textured, into `out`.
-    void ToTiles(const std::vector<TileVertex>& tris, bool textured, std::vector<TileVertex>& out) const;
+    // `tris` cut at texture tile borders when textured, into `out`; for the software renderer
+    // (the one without multisampling) long slivers are cut up too.
+    void ToTiles(const std::vector<TileVertex>& tris, bool textured, std::vector<TileVertex>& out);
     EdgeFringe::Style FringeStyle(bool opaque, const Sprite* texture) const;
     // Draws the soft outline worked out into fringe_ (after the shape itself).
     void SubmitFringe(SDL_Texture* texture, const Sprite* sprite);
@@ -52,7 +59,7 @@ private:
     static bool RectShaped(const TileVertex* const quad[4], bool textured);
 
     SDL_Renderer* renderer_;
-    DrawList& out_;
+    DrawList* out_;
     CameraView view_;
     float canvasHeight_;
     float scale_;
@@ -65,6 +72,7 @@ private:
     std::vector<TileVertex> visible_;  // the triangles drawn, before cutting at tile borders
     std::vector<TileVertex> triangles_;
     std::vector<TileVertex> fringe_;
+    std::vector<TileVertex> cut_;
     std::vector<int> drawn_;
     EdgeFringe edges_;
     std::vector<TileVertex> sorted_;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/log/Debug.h"
+#include "engine/math/Hash64.h"
 #include "engine/storage/Json.h"
 
 void Mesh::Clear() {
@@ -41,6 +42,16 @@ bool Mesh::IsValid() const {
     if (!uv.empty() && uv.size() != vertices.size()) return false;
     if (!colors.empty() && colors.size() != vertices.size()) return false;
     return true;
+}
+
+uint64_t Mesh::ContentHash() const {
+    Hash64 h;
+    h.Add(vertices);
+    h.Add(normals);
+    h.Add(uv);
+    h.Add(colors);
+    h.Add(triangles);
+    return h.value();
 }
 
 namespace {

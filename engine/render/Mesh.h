@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     void RecalculateNormals();
     // False when an index is out of range or the optional arrays do not match the vertices.
     bool IsValid() const;
+    // A hash of everything the mesh holds: caches of work done on a mesh check it is unchanged.
+    uint64_t ContentHash() const;
 
     // The small JSON model format:
     //   {"name": "...", "vertices": [[x,y,z],...], "triangles": [i,j,k,...],

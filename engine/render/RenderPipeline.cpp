@@ -64,7 +64,7 @@ void Record(SDL_Renderer* renderer, DrawList& out) {
             return;
         }
         out.Replay(renderer);
-        out.Reset(out.scale());
+        out.Reset(out.scale(), false);
         p.draw(renderer);
     };
     size_t p = 0;
