@@ -55,7 +55,8 @@ void Debug::LogException(std::string_view m) { Write(LogType::Exception, m); }
 
 void Debug::Write(LogType type, std::string_view message) {
     LogState& s = State();
-    if (!s.enabled || !Passes(type, s.filter)) return;
+    if (!Passes(type, s.filter)) return;
+    if (!s.enabled && (type == LogType::Log || type == LogType::Warning)) return;
     if (s.echo) {
         std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(TypeName(type).size()), TypeName(type).data(),
                      static_cast<int>(message.size()), message.data());

@@ -18,7 +18,8 @@ public:
     static void LogException(std::string_view message);
     static void Write(LogType type, std::string_view message);
 
-    // When off, nothing is printed or delivered.
+    // When off (the shipped game's developer switch), ordinary lines and warnings are dropped;
+    // errors, asserts and exceptions still print and reach the callbacks, which report them.
     static void SetEnabled(bool on);
     static bool IsEnabled();
     // Lines less severe than the filter are dropped (Error < Assert < Warning < Log);

@@ -68,7 +68,7 @@ struct GlobalConfig {
         bool openAllLevel = false;
         bool UnlockAllPoolcue = false;
         LogType debugLogType = LogType::Log;
-        bool debugLogEnable = true;
+        bool debugLogEnable = false;
         bool debugAssetLogEnable = false;
         bool debugGuideLogEnable = false;
         bool clearSaveData = false;

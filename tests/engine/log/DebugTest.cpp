@@ -50,10 +50,18 @@ TEST_F(DebugLog, FilterKeepsLinesAtLeastAsSevere) {
     }
 }
 
-TEST_F(DebugLog, DisabledLogDeliversNothing) {
+// Off is the shipped game's setting: the chatter goes, failures are still seen and reported.
+TEST_F(DebugLog, DisabledLogDropsOrdinaryLinesAndWarningsButNotFailures) {
     Debug::SetEnabled(false);
-    Debug::LogError("hidden");
+    Debug::Log("hidden");
+    Debug::LogWarning("hidden too");
     EXPECT_TRUE(lines.empty());
+    Debug::LogError("still seen");
+    Debug::LogException("also seen");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].type, LogType::Error);
+    EXPECT_EQ(lines[1].type, LogType::Exception);
+    lines.clear();
     Debug::SetEnabled(true);
     Debug::LogError("没有找到界面预制");
     ASSERT_EQ(lines.size(), 1u);

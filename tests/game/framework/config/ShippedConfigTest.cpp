@@ -127,12 +127,12 @@ TEST(ShippedConfig, TableRowsHaveExactlyTheColumns) {
 TEST(ShippedConfig, DeveloperSwitchesAreOff) {
     const auto& d = Shipped().config.debugSetting;
     for (bool on : {d.VideoAdValid, d.DebugShop, d.openAllLevel, d.UnlockAllPoolcue, d.clearSaveData, d.forbidGuide,
-                    d.debugLanauage, d.debugGuide1, d.debugGuide2, d.debugGuide3, d.TestSceneProp, d.debugOpenBox})
+                    d.debugLanauage, d.debugGuide1, d.debugGuide2, d.debugGuide3, d.TestSceneProp, d.debugOpenBox,
+                    d.debugLogEnable, d.debugAssetLogEnable, d.debugGuideLogEnable, d.showVersionInfo,
+                    d.curveKickEnable})
         EXPECT_FALSE(on);
     EXPECT_EQ(d.debugLvId, 0);
     EXPECT_EQ(d.TestLevelNodeStarAnim, 0);
-    // The log stays on: errors reach analytics through the log callback.
-    EXPECT_TRUE(d.debugLogEnable);
 }
 
 TEST(ShippedConfig, TuningValuesAreUsable) {
