@@ -9,5 +9,6 @@ bool WriteLevelMapScreen(const std::string& out);    // LevelMapPanel
 bool WriteLevelTargetScreen(const std::string& out); // LevelTargetPanel
 bool WriteGameScreen(const std::string& out);        // GamePanel
 bool WriteSdkScreens(const std::string& out);        // SdkAdPanel, SdkBannerPanel, SdkQuitPanel
+bool WriteFailScreens(const std::string& out);       // RevivePanel, ResetPanel, GameFailPanel, PausePanel
 
 }  // namespace uikit

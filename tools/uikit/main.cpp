@@ -25,7 +25,7 @@ int Usage() {
 bool WriteScreens(const std::string& out) {
     Resources::SetRootPath(out);
     kit::RegisterAssetWriters();
-    const bool ok = uikit::WriteGameScreen(out) && uikit::WriteSdkScreens(out);
+    const bool ok = uikit::WriteGameScreen(out) && uikit::WriteSdkScreens(out) && uikit::WriteFailScreens(out);
     EngineLoop::Shutdown();
     return ok;
 }

@@ -25,6 +25,7 @@ class FlowEvents : public EventListener {
         bind.On(UIEvent::ShowMoveStepToScore, &FlowEvents::OnMoveStepToScore);
         bind.On(UIEvent::ShowGameFailAnim, &FlowEvents::OnFailAnim);
         bind.On(GameEventEnum::LevelResetStart, &FlowEvents::OnReset);
+        bind.On(UIEvent::PanelOpen, &FlowEvents::OnPanelOpen);
     }
     std::vector<int> combos;
     int moveStepsToScore = 0;
@@ -34,6 +35,8 @@ class FlowEvents : public EventListener {
     void OnMoveStepToScore() { ++moveStepsToScore; }
     void OnFailAnim() { ++failAnims; }
     void OnReset() { ++resets; }
+    void OnPanelOpen(std::type_index type) { screens.push_back(PanelClassName(type)); }
+    std::vector<std::string> screens;
 };
 
 class Level : public ShotTest {
@@ -57,10 +60,10 @@ protected:
         ShotTest::TearDown();
     }
 
-    // The screens asked for so far: none is built yet, so each request logs its missing asset.
+    // The screens opened so far, by class, then those asked for whose class is not in the game.
     std::vector<std::string> Screens() const {
+        std::vector<std::string> names = flow->screens;
         const std::string missing = "没有找到界面预制UI/";
-        std::vector<std::string> names;
         for (const std::string& line : log.errors()) {
             if (line.rfind(missing, 0) != 0) continue;
             const std::string rest = line.substr(missing.size());
@@ -229,7 +232,6 @@ TEST_F(Level, FailureByLevel) {
     EXPECT_EQ(flow->failAnims, 1);
     EXPECT_TRUE(Tracked("level_failed_v4"));
     EXPECT_TRUE(Tracked("level_revive_show"));
-    EXPECT_TRUE(log.AnyContains("没有找到界面预制UI/RevivePanel/RevivePanel"));
 }
 
 TEST_F(Level, ReviveGivesFiveMoreStepsFromTheStepsUsed) {
