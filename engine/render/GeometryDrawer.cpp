@@ -297,61 +297,6 @@ void GeometryDrawer::RecordMesh(const Mesh& mesh, const Matrix4x4& localToWorld,
     SubmitFringe(sdlTexture, texture);
 }
 
-namespace {
-
-// SDL's software renderer works through a triangle's whole bounding box (and blends a textured or
-// shaded one through a temporary surface that size), so a long sliver across the screen (the side
-// of a cue) costs as much as a large square. Slivers are halved along their longest side until
-// their boxes are small; the pieces draw the same pixels.
-constexpr float kMaxBoxArea = 2048.0f;
-
-void CutSlivers(std::vector<TileVertex>& tris, std::vector<TileVertex>& scratch) {
-    auto box = [](const TileVertex& a, const TileVertex& b, const TileVertex& c) {
-        const float w = std::max({a.position.x, b.position.x, c.position.x}) - std::min({a.position.x, b.position.x, c.position.x});
-        const float h = std::max({a.position.y, b.position.y, c.position.y}) - std::min({a.position.y, b.position.y, c.position.y});
-        const float area = std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
-                                     (b.position.y - a.position.y) * (c.position.x - a.position.x)) * 0.5f;
-        return std::make_pair(w * h, area);
-    };
-    bool any = false;
-    for (size_t i = 0; i + 2 < tris.size() && !any; i += 3) {
-        const auto [boxArea, area] = box(tris[i], tris[i + 1], tris[i + 2]);
-        any = boxArea > kMaxBoxArea && boxArea > 3 * area;
-    }
-    if (!any) return;
-    scratch.clear();
-    std::vector<TileVertex> stack;
-    for (size_t i = 0; i + 2 < tris.size(); i += 3) {
-        stack.assign({tris[i], tris[i + 1], tris[i + 2]});
-        while (!stack.empty()) {
-            const TileVertex c = stack.back(); stack.pop_back();
-            const TileVertex b = stack.back(); stack.pop_back();
-            const TileVertex a = stack.back(); stack.pop_back();
-            const auto [boxArea, area] = box(a, b, c);
-            if (!(boxArea > kMaxBoxArea && boxArea > 3 * area) || !std::isfinite(boxArea)) {
-                scratch.insert(scratch.end(), {a, b, c});
-                continue;
-            }
-            // Halve the longest side.
-            const float ab = (b.position - a.position).sqrMagnitude(), bc = (c.position - b.position).sqrMagnitude(),
-                        ca = (a.position - c.position).sqrMagnitude();
-            if (ab >= bc && ab >= ca) {
-                const TileVertex m = Lerp(a, b, 0.5f);
-                stack.insert(stack.end(), {a, m, c, m, b, c});
-            } else if (bc >= ca) {
-                const TileVertex m = Lerp(b, c, 0.5f);
-                stack.insert(stack.end(), {a, b, m, a, m, c});
-            } else {
-                const TileVertex m = Lerp(c, a, 0.5f);
-                stack.insert(stack.end(), {a, b, m, m, b, c});
-            }
-        }
-    }
-    tris.swap(scratch);
-}
-
-}  // namespace
-
 void GeometryDrawer::ToTiles(const std::vector<TileVertex>& tris, bool textured, std::vector<TileVertex>& out) {
     out.clear();
     if (!textured) {
@@ -359,7 +304,6 @@ void GeometryDrawer::ToTiles(const std::vector<TileVertex>& tris, bool textured,
     } else {
         for (size_t i = 0; i + 2 < tris.size(); i += 3) SplitAtTextureTiles(tris[i], tris[i + 1], tris[i + 2], out);
     }
-    if (smoothEdges_) CutSlivers(out, cut_);
 }
 
 

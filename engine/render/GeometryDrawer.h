@@ -72,7 +72,6 @@ private:
     std::vector<TileVertex> visible_;  // the triangles drawn, before cutting at tile borders
     std::vector<TileVertex> triangles_;
     std::vector<TileVertex> fringe_;
-    std::vector<TileVertex> cut_;
     std::vector<int> drawn_;
     EdgeFringe edges_;
     std::vector<TileVertex> sorted_;

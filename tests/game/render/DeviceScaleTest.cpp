@@ -11,6 +11,7 @@
 
 #include "engine/render/Display.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/random/Random.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/text/TextRunCache.h"
 #include "flow/game/GameManager.h"
@@ -62,6 +63,9 @@ protected:
 }  // namespace
 
 TEST_F(DeviceScaleTest, TheTableViewIsOnePictureAtEveryOutputSize) {
+    // The balls' turned decals come from the engine generator: seeded, the picture is the same
+    // whichever tests ran before.
+    Random::InitState(1);
     GlobalValue::SetCurLevelID("1");
     scene()->StartGame();
     Frame();
