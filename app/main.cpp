@@ -1,4 +1,5 @@
-// The game program: opens the window, runs the main loop, quits on window close. The command
+// The game program: opens the window, boots the game (home screen, or the tutorial level on a
+// first start), runs the main loop, quits on window close or the quit dialog's "Quit". The command
 // line is described in app/Options.h.
 #include <SDL.h>
 
@@ -10,6 +11,8 @@
 
 #include "app/Options.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/SceneAsset.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/log/Debug.h"
@@ -19,7 +22,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/time/Application.h"
 #include "engine/time/EngineLoop.h"
-#include "setups/ShotHarness.h"
+#include "flow/boot/BootScene.h"
 
 int main(int argc, char** argv) {
     Options opts;
@@ -56,11 +59,9 @@ int main(int argc, char** argv) {
     Physics::AttachToEngineLoop();
     RenderPipeline::AttachToEngineLoop();
 
-    if (!ShotHarness::Build()) {
-        display.reset();
-        SDL_Quit();
-        return 1;
-    }
+    // The start scene: its boot component runs the start-up and loads the game scene.
+    SceneAsset::Install();
+    GameObject::Create("Boot")->AddComponent<BootScene>();
 
     // The screenshot is asked for just before the frame it shows is drawn.
     bool screenshotWritten = false;

@@ -27,8 +27,10 @@
 #include "framework/ui/UIManager.h"
 #include "physics/geometry/ScreenMath.h"
 #include "framework/ui/CallByName.h"
+#include "screens/kit/ScreenParts.h"
 
 using namespace Billiard;
+using screen_parts::PlayFromStart;
 
 REGISTER_COMPONENT(GamePanel);
 REGISTER_PANEL(GamePanel);
@@ -43,14 +45,6 @@ namespace {
 const GlobalConfig* Config() { return ConfigManager::Instance()->globalConfig(); }
 void Sound(const std::string& name) {
     if (!name.empty()) AudioManager::Instance()->PlaySound(name);
-}
-
-// Plays `clip` from its start on `anim`, adding it first when the component does not hold it.
-void PlayFromStart(Animation* anim, const std::shared_ptr<AnimationClip>& clip) {
-    if (!anim || !clip) return;
-    if (!anim->GetClip(clip->name)) anim->AddClip(clip, clip->name);
-    anim->Rewind(clip->name);
-    anim->Play(clip->name);
 }
 
 RectTransform* RectOf(GameObject* go) { return dynamic_cast<RectTransform*>(go->transform()); }

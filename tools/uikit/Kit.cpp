@@ -165,13 +165,13 @@ Image* AddColour(GameObject* go, Color c, bool raycast) {
 
 Text* AddText(GameObject* go, const std::string& key, const TextStyle& style, const std::string& literal) {
     auto* t = go->AddComponent<Text>();
-    t->fontSize = style.size;
     t->fontStyle = style.bold ? FontStyle::Bold : FontStyle::Normal;
     t->color = style.colour;
     t->alignment = style.align;
     t->raycastTarget = false;
     t->horizontalOverflow = HorizontalWrapMode::Wrap;
     t->verticalOverflow = VerticalWrapMode::Overflow;
+    SetTextSize(t, style.size);
     if (style.outline) t->material = Material("Configs/Lanauage/Materials/Outline");
     if (key.empty()) {
         t->SetText(literal);
@@ -208,6 +208,14 @@ Text* AddText(GameObject* go, const std::string& key, const TextStyle& style, co
         c->VisitFields(writer);
     }
     return t;
+}
+
+void SetTextSize(Text* text, int size) {
+    text->fontSize = size;
+    // Long languages shrink a little rather than spill out of their box.
+    text->resizeTextForBestFit = true;
+    text->resizeTextMaxSize = size;
+    text->resizeTextMinSize = std::max(12, size * 2 / 3);
 }
 
 GameObject* Label(GameObject* parent, const std::string& name, const std::string& key, At at, Vector2 pos,
@@ -328,7 +336,11 @@ GameObject* ScreenRoot(const std::string& name) {
 bool Save(GameObject* root, const std::string& out, const std::string& dir) {
     const std::string file = out + "/UI/" + dir + "/" + root->name() + ".prefab.json";
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    return PrefabWriter::Save(*root, file);
+    if (!PrefabWriter::Save(*root, file)) return false;
+    // Shipped content is readable by everyone, like the rest of the tree.
+    std::error_code ec;
+    std::filesystem::permissions(file, std::filesystem::perms(0644), ec);
+    return true;
 }
 
 }  // namespace kit

@@ -83,6 +83,8 @@ struct TextStyle {
 // A text showing the language table's entry `key` (localised at run time); its English entry is
 // written as the initial text. `key` empty: `literal` as it is, not localised.
 Text* AddText(GameObject* go, const std::string& key, const TextStyle& style, const std::string& literal = {});
+// Changes a kit text's size (its best-fit range follows).
+void SetTextSize(Text* text, int size);
 GameObject* Label(GameObject* parent, const std::string& name, const std::string& key, At at, Vector2 pos,
                   Vector2 size, const TextStyle& style, const std::string& literal = {});
 

@@ -25,7 +25,9 @@ int Usage() {
 bool WriteScreens(const std::string& out) {
     Resources::SetRootPath(out);
     kit::RegisterAssetWriters();
-    const bool ok = uikit::WriteGameScreen(out) && uikit::WriteSdkScreens(out) && uikit::WriteFailScreens(out);
+    const bool ok = uikit::WriteHomeScreens(out) && uikit::WriteLevelMapScreen(out) &&
+                    uikit::WriteLevelTargetScreen(out) && uikit::WriteGameScreen(out) && uikit::WriteSdkScreens(out) &&
+                    uikit::WriteFailScreens(out);
     EngineLoop::Shutdown();
     return ok;
 }

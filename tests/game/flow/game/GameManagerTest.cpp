@@ -373,7 +373,9 @@ TEST_F(Level, TheTutorialWinEndsTheFirstGuideAndLeavesTheTable) {
     EngineLoop::RunFrames(10, shottool::ShotScene::kFrame);
     const PlayerDataManager::PlayerData& data = *PlayerDataManager::Instance()->PlayerDataAccess()->saveData();
     EXPECT_FALSE(GlobalValue::BootGuideScene);
-    EXPECT_EQ(GlobalValue::Guide1Step, Guide1StepEnum::GameSuccess);
+    // The level map it returns to moves the guide on to the target dialog.
+    EXPECT_EQ(GlobalValue::Guide1Step, Guide1StepEnum::ShowLevelTargetView);
+    EXPECT_NE(UIManager::Instance()->GetPanel("LevelMapPanel"), nullptr);
     EXPECT_EQ(data.guide1Step, static_cast<int>(Guide1StepEnum::GameSuccess));
     const auto& all = TarvoSdk::trackedEvents();
     EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const auto& e) {

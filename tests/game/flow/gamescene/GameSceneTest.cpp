@@ -185,8 +185,8 @@ TEST_F(GameSceneTest, LeavingALevelReturnsToTheLevelMap) {
     Frame();
     EXPECT_EQ(UIManager::Instance()->GetPanel("GamePanel"), nullptr);
     EXPECT_FALSE(scene()->object3d->activeSelf());
-    EXPECT_TRUE(log.AnyContains("UI/LevelMapPanel"));
-    EXPECT_TRUE(log.AnyContains("UI/RateUsPanel"));
+    EXPECT_NE(UIManager::Instance()->GetPanel("LevelMapPanel"), nullptr);
+    EXPECT_NE(UIManager::Instance()->GetPanel("RateUsPanel"), nullptr);
     EXPECT_FALSE(GlobalValue::ShowRateUSPanel);
 }
 

@@ -40,7 +40,7 @@ protected:
         static UIPanelAttribute PanelAttribute() { return {#Name, Dir}; } \
     }
 
-TEST_SCREEN(HomePanel, "");
+TEST_SCREEN(MenuPanel, "");  // an empty folder: its asset is UI/MenuPanel
 TEST_SCREEN(DialogA, "Dialogs");
 TEST_SCREEN(DialogB, "Dialogs");
 TEST_SCREEN(DialogC, "Dialogs");
@@ -78,7 +78,7 @@ protected:
         std::stringstream text;
         text << canvas.rdbuf();
         res.Write("UI/Root/Canvas.prefab.json", text.str());
-        Screen("UI/HomePanel.prefab.json", "HomePanel", "Scene", 0);
+        Screen("UI/MenuPanel.prefab.json", "MenuPanel", "Scene", 0);
         Screen("UI/Dialogs/DialogA.prefab.json", "DialogA", "Dialog", 100);
         Screen("UI/Dialogs/DialogB.prefab.json", "DialogB", "Dialog", 50);
         Screen("UI/Dialogs/DialogC.prefab.json", "DialogC", "Dialog", 10);

@@ -6,12 +6,12 @@
 #include "framework/ui/TipMessageUI.h"
 #include "tests/game/framework/ui/ScreenFixture.h"
 
-REGISTER_COMPONENT(HomePanel);
+REGISTER_COMPONENT(MenuPanel);
 REGISTER_COMPONENT(DialogA);
 REGISTER_COMPONENT(DialogB);
 REGISTER_COMPONENT(DialogC);
 REGISTER_COMPONENT(ClipPanel);
-REGISTER_PANEL(HomePanel);
+REGISTER_PANEL(MenuPanel);
 REGISTER_PANEL(DialogA);
 REGISTER_PANEL(DialogB);
 REGISTER_PANEL(DialogC);
@@ -33,18 +33,18 @@ TEST_F(UIManagerTest, AttributePathsCollapseDoubledSlashes) {
 
 TEST_F(UIManagerTest, OpeningTwiceReusesTheInstanceAndRunsTheSequenceTwice) {
     std::vector<std::string> callbacks;
-    ui->Open<HomePanel>([&] { callbacks.push_back("opened"); }, nullptr, {1});
-    HomePanel* first = ui->GetPanel<HomePanel>();
+    ui->Open<MenuPanel>([&] { callbacks.push_back("opened"); }, nullptr, {1});
+    MenuPanel* first = ui->GetPanel<MenuPanel>();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->transform()->parent()->name(), "ScenePanel");
-    ui->Open<HomePanel>(OpenParams{2});
-    EXPECT_EQ(ui->GetPanel<HomePanel>(), first);
+    ui->Open<MenuPanel>(OpenParams{2});
+    EXPECT_EQ(ui->GetPanel<MenuPanel>(), first);
     EXPECT_EQ(first->args().at(0).As<int>(), 2);
     EXPECT_EQ(Take(),
-              (std::vector<std::string>{"HomePanel OnOpen", "HomePanel OnOpenEnd", "PanelOpen HomePanel",
-                                        "HomePanel OnOpen", "HomePanel OnOpenEnd", "PanelOpen HomePanel"}));
+              (std::vector<std::string>{"MenuPanel OnOpen", "MenuPanel OnOpenEnd", "PanelOpen MenuPanel",
+                                        "MenuPanel OnOpen", "MenuPanel OnOpenEnd", "PanelOpen MenuPanel"}));
     EXPECT_EQ(callbacks.size(), 1u) << "the second open passed no callback";
-    EXPECT_EQ(ui->GetPanel("HomePanel"), first);
+    EXPECT_EQ(ui->GetPanel("MenuPanel"), first);
     EXPECT_EQ(UIManager::GetRootNode(first->gameObject()), first->gameObject());
 }
 
@@ -92,7 +92,7 @@ TEST_F(UIManagerTest, AnyDialogOpenedCountsOnlyActiveDialogs) {
     EXPECT_FALSE(ui->AnyDialogOpened());
     EXPECT_TRUE(ui->GetIsDialogOpened<DialogA>(UIPanelGroup::Dialog));
     EXPECT_FALSE(ui->GetIsDialogOpened<DialogA>(UIPanelGroup::Scene));
-    ui->Open<HomePanel>();
+    ui->Open<MenuPanel>();
     EXPECT_FALSE(ui->AnyDialogOpened()) << "a scene screen is no dialog";
 }
 
@@ -135,7 +135,7 @@ TEST_F(UIManagerTest, BackKeyWalksFromTheTopLayerDown) {
     auto setUp = [&](UIPanelBackHandle b) {
         ui->Close<DialogA>(false, false);
         ui->Close<DialogB>(false, false);
-        ui->Open<HomePanel>();
+        ui->Open<MenuPanel>();
         ui->Open<DialogA>();
         ui->Open<DialogB>();
         ui->GetPanel<DialogB>()->backHandleMode = b;
@@ -303,8 +303,8 @@ TEST_F(UIManagerTest, CloseStackReopensInReverseOrder) {
     ui->Open<DialogB>();
     ui->Close<DialogA>(true, false);
     ui->Close<DialogB>(true, false);
-    ui->Open<HomePanel>();
-    ui->Close<HomePanel>(false, false);  // not pushed
+    ui->Open<MenuPanel>();
+    ui->Close<MenuPanel>(false, false);  // not pushed
     ui->OpenStackedPanel(UIPanelGroup::Dialog);
     EXPECT_TRUE(ui->GetPanel<DialogB>());
     EXPECT_EQ(ui->GetPanel<DialogA>(), nullptr);
@@ -317,7 +317,7 @@ TEST_F(UIManagerTest, CloseStackReopensInReverseOrder) {
         EXPECT_EQ(log.errors(), std::vector<std::string>{"OpenStackedPanelError: group none stacked panel " +
                                                          ToEnumStr(group)});
     }
-    EXPECT_EQ(ui->GetPanel<HomePanel>(), nullptr);
+    EXPECT_EQ(ui->GetPanel<MenuPanel>(), nullptr);
 }
 
 TEST_F(UIManagerTest, OpenParametersReadByPosition) {

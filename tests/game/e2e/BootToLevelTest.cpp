@@ -1,0 +1,108 @@
+// The whole game headless, through the pointer: boot, home, the level map, the target dialog of
+// level 1, the level with its game screen, and back to the map. Each screen is photographed into
+// build/screenshots/e2e_*.png.
+#include "engine/assets/SceneAsset.h"
+#include "engine/query/Physics.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/ui/Text.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "flow/boot/ApplicationInit.h"
+#include "flow/boot/BootScene.h"
+#include "flow/gamescene/GameScene.h"
+#include "flow/gamescene/GameSceneManager.h"
+#include "flow/player/PlayerDataManager.h"
+#include "framework/state/GlobalValue.h"
+#include "screens/game/GamePanel.h"
+#include "screens/home/HomePanel.h"
+#include "screens/levelmap/LevelMapPanel.h"
+#include "screens/leveltarget/LevelTargetPanel.h"
+#include "tests/game/screens/ScreenFixture.h"
+
+namespace {
+
+class BootToLevel : public ShippedScreenTest {
+protected:
+    void SetUp() override {
+        ShippedScreenTest::SetUp();
+        ApplicationInit::ResetForTests();
+        Physics::AttachToEngineLoop();
+        SceneAsset::Install();
+        // A player who finished the tutorial in an earlier run.
+        PlayerPrefs::SetInt("clearVersion", 1);
+        PlayerPrefs::Save();
+        auto& record = *PlayerDataManager::Instance()->PlayerDataAccess()->saveData();
+        record.guide1Step = 7;
+        record.guide2Step = 10;
+        record.guide3Step = 7;
+        PlayerDataManager::Instance()->PlayerDataAccess()->SaveToStorage();
+    }
+    void TearDown() override {
+        ApplicationInit::ResetForTests();
+        GlobalValue::BootGuideScene = false;
+        ShippedScreenTest::TearDown();
+    }
+    // The table and the screens, as the program draws them.
+    bool PhotographAll(const std::string& name) {
+        Canvas::ForceUpdateCanvases();
+        SDL_Renderer* r = display->renderer();
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        RenderPipeline::DrawCameras(r);  // the canvas is one of its passes
+        std::filesystem::create_directories(BILLIARDS_SCREENSHOT_DIR);
+        return ScreenCapture::SaveRendererToPng(r, std::string(BILLIARDS_SCREENSHOT_DIR) + "/" + name + ".png");
+    }
+    template <class T>
+    T* WaitFor(int frames = 120) {
+        for (int i = 0; i < frames && !UIManager::Instance()->GetPanel<T>(); ++i) Frame();
+        Frames(30);  // its open clip has played
+        return UIManager::Instance()->GetPanel<T>();
+    }
+};
+
+}  // namespace
+
+TEST_F(BootToLevel, HomeMapLevelAndBack) {
+    GameObject::Create("Boot")->AddComponent<BootScene>();
+    HomePanel* home = WaitFor<HomePanel>();
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(GameScene::Instance(), nullptr) << "the game scene is loaded under the home screen";
+    EXPECT_TRUE(PhotographAll("e2e_1_home"));
+
+    ClickOn(home->transform()->Find("Play"));
+    LevelMapPanel* map = WaitFor<LevelMapPanel>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(UIManager::Instance()->GetPanel<HomePanel>(), nullptr);
+    EXPECT_TRUE(PhotographAll("e2e_2_map"));
+
+    LevelMapListItem* first = nullptr;
+    for (auto* node : map->GetComponentsInChildren<LevelMapListItem>())
+        if (node->index == 0) first = node;
+    ASSERT_NE(first, nullptr);
+    ClickOn(first->transform());
+    LevelTargetPanel* target = WaitFor<LevelTargetPanel>();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->levelTxt->text(), "Level 1");
+    EXPECT_TRUE(PhotographAll("e2e_3_target"));
+
+    ClickOn(target->transform()->Find("Frame/Play"));
+    GamePanel* game = WaitFor<GamePanel>();
+    ASSERT_NE(game, nullptr);
+    Frames(30);
+    EXPECT_EQ(UIManager::Instance()->GetPanel<LevelTargetPanel>(), nullptr);
+    EXPECT_FALSE(map->gameObject()->activeSelf()) << "the map is hidden under the level";
+    EXPECT_TRUE(GlobalValue::InGameScene);
+    EXPECT_TRUE(PhotographAll("e2e_4_level"));
+
+    // Back to the map, as the pause dialog's home button does.
+    GameSceneManager::Instance()->GameToHomeScene();
+    map = WaitFor<LevelMapPanel>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->gameObject()->activeSelf());
+    EXPECT_EQ(UIManager::Instance()->GetPanel<GamePanel>(), nullptr);
+    EXPECT_TRUE(PhotographAll("e2e_5_back_to_map"));
+    // The cue's model is the cue engineers' asset; until it ships the level logs its absence.
+    std::vector<std::string> errors;
+    for (const std::string& e : log.errors())
+        if (e != "Asset 没有 PoolCue") errors.push_back(e);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
