@@ -42,7 +42,11 @@ protected:
         Application::SetPersistentDataPath(folder.path());
         log.Clear();
     }
-    static void Boot() { ApplicationInit::StartApplicationInit(); }
+    // A developer's build: the log switch on, so the start-up's own lines can be read.
+    static void Boot(bool developerLog = true) {
+        const_cast<GlobalConfig*>(ConfigManager::Instance()->globalConfig())->debugSetting.debugLogEnable = developerLog;
+        ApplicationInit::StartApplicationInit();
+    }
     static const std::vector<ItemData>& InitialItems() {
         return ConfigManager::Instance()->globalConfig()->itemSetting.initItemCounts;
     }
@@ -140,6 +144,18 @@ TEST_F(StartUp, TheVersionMovesForwardOnly) {
     EXPECT_EQ(ApplicationInit::CompareVersions("1.10.0", "1.9.2"), 1);
     EXPECT_EQ(ApplicationInit::CompareVersions("1.1", "1.1.0"), 0);
     EXPECT_EQ(ApplicationInit::CompareVersions("0.0.1", "1.1.0"), -1);
+}
+
+TEST_F(StartUp, TheLogSwitchDropsOrdinaryLinesButErrorsAreStillReported) {
+    Boot(false);
+    EXPECT_FALSE(Debug::IsEnabled());
+    Debug::Log("quiet");
+    Debug::LogError("loud");
+    EXPECT_FALSE(log.AnyContains("quiet"));
+    const auto& all = TarvoSdk::trackedEvents();
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const auto& e) {
+        return e.category == "exception" && e.data.rfind("action,loud", 0) == 0;
+    }));
 }
 
 TEST_F(StartUp, EachDistinctErrorIsReportedOnce) {
