@@ -17,7 +17,9 @@ namespace {
 const char* const kTableTouch = "TableTouch";
 const char* const kControls[] = {"SideAngleSlider", "AimWheel", "ForceBar", "SpinIndicator", "ShootButton"};
 
-GameObject* Add(const char* name, Transform* parent) {
+}  // namespace
+
+GameObject* PlaceControl(const char* name, Transform* parent) {
     std::shared_ptr<GameObject> prefab = Resources::Load<GameObject>(std::string("UI/ShotControls/") + name);
     if (!prefab) {
         Debug::LogError(std::string("No shot control UI/ShotControls/") + name);
@@ -28,14 +30,12 @@ GameObject* Add(const char* name, Transform* parent) {
     return control;
 }
 
-}  // namespace
-
 RectTransform* Place(Transform* screen, Transform* layer) {
     if (!screen || !layer) return nullptr;
-    GameObject* touch = Add(kTableTouch, screen);
+    GameObject* touch = PlaceControl(kTableTouch, screen);
     if (touch) touch->transform()->SetAsFirstSibling();
     bool ok = touch != nullptr;
-    for (const char* name : kControls) ok = Add(name, layer) && ok;
+    for (const char* name : kControls) ok = PlaceControl(name, layer) && ok;
     return ok ? touch->GetComponent<RectTransform>() : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The shot controls' screen assets (under "UI/ShotControls/") placed on a screen.
+class GameObject;
 class RectTransform;
 class Transform;
 
@@ -10,5 +11,7 @@ namespace Billiard::ShotControlAssets {
 // under `layer`. Returns the table touch, or null (with a log line naming it) when an asset is
 // missing.
 RectTransform* Place(Transform* screen, Transform* layer);
+// One control ("AimWheel", "ForceBar", ...) under `parent`; null (logged) when its asset is missing.
+GameObject* PlaceControl(const char* name, Transform* parent);
 
 }  // namespace Billiard::ShotControlAssets

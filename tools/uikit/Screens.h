@@ -10,5 +10,6 @@ bool WriteLevelTargetScreen(const std::string& out); // LevelTargetPanel
 bool WriteGameScreen(const std::string& out);        // GamePanel
 bool WriteSdkScreens(const std::string& out);        // SdkAdPanel, SdkBannerPanel, SdkQuitPanel
 bool WriteFailScreens(const std::string& out);       // RevivePanel, ResetPanel, GameFailPanel, PausePanel
+bool WriteGuideScreens(const std::string& out);      // GuideFoucsPanel, GuideGamePanel
 
 }  // namespace uikit

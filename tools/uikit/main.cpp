@@ -27,7 +27,7 @@ bool WriteScreens(const std::string& out) {
     kit::RegisterAssetWriters();
     const bool ok = uikit::WriteHomeScreens(out) && uikit::WriteLevelMapScreen(out) &&
                     uikit::WriteLevelTargetScreen(out) && uikit::WriteGameScreen(out) && uikit::WriteSdkScreens(out) &&
-                    uikit::WriteFailScreens(out);
+                    uikit::WriteFailScreens(out) && uikit::WriteGuideScreens(out);
     EngineLoop::Shutdown();
     return ok;
 }

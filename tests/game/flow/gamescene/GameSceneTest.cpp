@@ -169,7 +169,8 @@ TEST_F(GameSceneTest, TheTutorialLevelKeepsTheFloorAndSendsNoLevelStart) {
     EXPECT_EQ(registry()->targetBallCount, 1);
     EXPECT_EQ(GlobalValue::Guide1Step, Guide1StepEnum::GuideSceneLoaded);
     EXPECT_TRUE(log.AnyContains("complete_guide:action,1_2"));
-    EXPECT_TRUE(log.AnyContains("UI/GuideGamePanel"));
+    EXPECT_NE(UIManager::Instance()->GetPanel("GuideGamePanel"), nullptr);
+    EXPECT_EQ(UIManager::Instance()->GetPanel("GamePanel"), nullptr);
 }
 
 // Leaving a level: its screen closes, the table goes, the level map and (when asked for) the
