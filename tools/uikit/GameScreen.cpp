@@ -11,6 +11,7 @@
 #include "flow/props/GamePropButtons.h"
 #include "flow/props/GamePutBallHand.h"
 #include "screens/game/GamePanel.h"
+#include "tools/uikit/GameParts.h"
 #include "tools/uikit/Kit.h"
 #include "tools/uikit/Screens.h"
 
@@ -21,11 +22,7 @@ namespace uikit {
 namespace {
 
 Animation* AnimationWith(GameObject* go, std::initializer_list<const char*> clips, bool autoPlay = false) {
-    auto* a = go->AddComponent<Animation>();
-    a->playAutomatically = autoPlay;
-    for (const char* c : clips) a->clips.push_back(Clip(c));
-    if (!a->clips.empty()) a->clip = a->clips.front();
-    return a;
+    return AddClips(go, clips, autoPlay);
 }
 
 RectTransform* RT(GameObject* go) { return go->GetComponent<RectTransform>(); }
@@ -231,6 +228,7 @@ bool WriteGame(const std::string& out) {
     Node(root, "Props", At::BottomLeft, Vector2(24, 24), Vector2(150, 154));
     MakeProps(root);
     MakeHands(root);
+    MakeGameTips(root);
     return Save(root, out, "GamePanel");
 }
 

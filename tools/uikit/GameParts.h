@@ -1,0 +1,17 @@
+#pragma once
+// The game screen's parts that live in their own files.
+#include <initializer_list>
+
+class Animation;
+class GameObject;
+
+namespace uikit {
+
+// An animation component holding `clips` (paths); the first is its default clip.
+Animation* AddClips(GameObject* go, std::initializer_list<const char*> clips, bool autoPlay = false);
+// Lets the pointer through the whole subtree.
+GameObject* PassThrough(GameObject* go);
+
+void MakeGameTips(GameObject* root);
+
+}  // namespace uikit
