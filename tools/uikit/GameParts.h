@@ -13,5 +13,6 @@ Animation* AddClips(GameObject* go, std::initializer_list<const char*> clips, bo
 GameObject* PassThrough(GameObject* go);
 
 void MakeGameTips(GameObject* root);
+void MakeCueSelection(GameObject* root);
 
 }  // namespace uikit

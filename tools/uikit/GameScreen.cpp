@@ -229,6 +229,7 @@ bool WriteGame(const std::string& out) {
     MakeProps(root);
     MakeHands(root);
     MakeGameTips(root);
+    MakeCueSelection(root);
     return Save(root, out, "GamePanel");
 }
 
