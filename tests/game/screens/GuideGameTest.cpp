@@ -26,6 +26,7 @@
 #include "framework/ui/UIManager.h"
 #include "screens/guide/GuideGamePanel.h"
 #include "tests/game/support/GameSceneFixture.h"
+#include "tests/game/support/TutorialMoves.h"
 
 using namespace Billiard;
 
@@ -68,10 +69,7 @@ protected:
         EXPECT_TRUE(GameManager::Instance()->IsState(GameState::AimBall));
         return UIManager::Instance()->GetPanel<GuideGamePanel>();
     }
-    static Vector2 Middle(GameObject* go) {
-        const Rect b = static_cast<RectTransform*>(go->transform())->WorldBounds();
-        return {b.x + b.width / 2, b.y + b.height / 2};
-    }
+    static Vector2 Middle(GameObject* go) { return TutorialMoves::Middle(go); }
     static float CueYaw() { return SceneObjectManager::Instance()->poolCue->transform()->eulerAngles().y; }
     static std::vector<std::string> GuideReports() {
         std::vector<std::string> out;
@@ -79,15 +77,8 @@ protected:
             if (e.category == "complete_guide") out.push_back(e.data);
         return out;
     }
-    // Presses the wheel and drags it down `steps` x 10 pixels, one step a frame; stays pressed.
     void DragWheel(GuideGamePanel* panel, int steps) {
-        const Vector2 from = Middle(panel->kickDirView.get());
-        input->Touch(from);
-        Frame();
-        for (int k = 1; k <= steps; ++k) {
-            input->Touch(from - Vector2(0, 10.0f * k));
-            Frame();
-        }
+        TutorialMoves::DragWheel(*input, panel->kickDirView.get(), steps, Frame);
     }
     void Release() {
         input->Release();
@@ -143,18 +134,13 @@ TEST_F(GuideGame, TheTutorialTeachesTheWheelThenTheForceBarAndItsShotWinsTheLeve
     EXPECT_TRUE(Shown(panel->kickForceView) && Shown(panel->kickForceAnim) && panel->mask->gameObject()->activeSelf());
     EXPECT_TRUE(Photograph("screen_guide_game_3_force"));
 
-    // The pull: the force bar strikes and the ball drops.
-    auto* bar = panel->kickForceView->GetComponent<GameKickForceView>();
-    const Rect handle = bar->head->WorldBounds();
-    const Vector2 grip(handle.x + handle.width / 2, handle.y + handle.height / 2);
-    input->Touch(grip);
-    Frame();
-    EXPECT_FALSE(panel->mask->gameObject()->activeSelf());
-    for (int k = 1; k <= 8; ++k) {
-        input->Touch(grip - Vector2(0, 30.0f * k));
+    // The pull: the mask lifts while the bar is held, the bar strikes and the ball drops.
+    bool maskLifted = false;
+    TutorialMoves::PullAndRelease(*input, panel->kickForceView->GetComponent<GameKickForceView>(), [&] {
         Frame();
-    }
-    Release();
+        maskLifted = maskLifted || !panel->mask->gameObject()->activeSelf();
+    });
+    EXPECT_TRUE(maskLifted);
     ASSERT_FALSE(GameManager::Instance()->IsState(GameState::AimBall)) << "the cue strikes";
     for (int i = 0; i < 600 && GlobalValue::BootGuideScene; ++i) Frame();
     EXPECT_FALSE(GlobalValue::BootGuideScene) << "won";
