@@ -16,7 +16,7 @@ public:
     static bool IsOpen();
     // Closes the device; the next IsOpen opens it again (when allowed).
     static void Close();
-    // Tests run the silent path on purpose. While not allowed, the device stays closed.
+    // Tests and tools run the silent path on purpose. While not allowed, the device stays closed.
     static void SetAllowed(bool allowed);
 
     // A reserved channel for a source's main clip, or -1 (device closed or all taken).

@@ -15,6 +15,7 @@
 #include "engine/time/EngineLoop.h"
 #include "physics/table/TableStage.h"
 #include "tools/balltool/BlockBallTextures.h"
+#include "tools/common/TableName.h"
 
 using Billiard::Ball;
 
@@ -36,9 +37,11 @@ GameObject* Place(const std::string& prefab, Vector3 position) {
 }  // namespace
 
 bool RenderBalls(const std::string& table, const std::string& png) {
+    const std::string tablePath = toolfiles::TablePath(table, "balltool render");
+    if (tablePath.empty()) return false;
     std::unique_ptr<Display> display = Display::OpenOffscreen();
     if (!display) return false;
-    if (!Place("Tables/" + table, Vector3::zero)) return false;
+    if (!Place(tablePath, Vector3::zero)) return false;
 
     Camera* camera = TableStage::CreateCameraAndLight();
     camera->nearClipPlane = 0.0f;

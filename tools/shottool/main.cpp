@@ -15,6 +15,7 @@
 // above with each ball's path and its final place).
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include <nlohmann/json.hpp>
 
 #include "balls/Ball.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
@@ -44,6 +46,7 @@
 #include "physics/pockets/Hole.h"
 #include "physics/table/Table.h"
 #include "setups/ShotScene.h"
+#include "tools/common/TableName.h"
 
 using namespace Billiard;
 using nlohmann::json;
@@ -184,32 +187,69 @@ bool WritePicture(const shottool::ShotScene& scene, const std::map<Ball*, Trace>
     return ok;
 }
 
+// What is wrong with the placed layout and its shot, or empty: every ball on the cloth, no two
+// overlapping, one cue ball, and a shot that moves it.
+std::string LayoutError(const shottool::ShotScene& scene, Vector3 direction, float speed) {
+    const std::vector<Ball*> placed = scene.root()->GetComponentsInChildren<Ball>();
+    for (Ball* ball : placed) {
+        if (!scene.OnCloth(ball->position(), ball->radius))
+            return "ball " + std::to_string(ball->number) + " at " + Format(ball->position()) + " is off the cloth";
+    }
+    // The rack's gaps are a fraction of a millimetre; anything closer than touching overlaps.
+    constexpr float kTouching = 1e-5f;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        for (size_t k = i + 1; k < placed.size(); ++k) {
+            const float apart = (placed[i]->position() - placed[k]->position()).magnitude();
+            if (apart < placed[i]->radius + placed[k]->radius - kTouching)
+                return "balls " + std::to_string(placed[i]->number) + " and " + std::to_string(placed[k]->number) +
+                       " overlap at " + Format(placed[i]->position()) + " and " + Format(placed[k]->position());
+        }
+    }
+    const auto cues = std::count_if(placed.begin(), placed.end(), [](Ball* b) { return b->number == 0; });
+    if (cues != 1) return "a layout needs exactly one cue ball (number 0), not " + std::to_string(cues);
+    if (!(speed > 0.0f) || !std::isfinite(speed)) return "the shot's speed must be above 0";
+    if (!(direction.sqrMagnitude() > 0.0f) || !std::isfinite(direction.sqrMagnitude()))
+        return "the shot's direction must not be [0, 0]";
+    return std::string();
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: shottool LAYOUT.json [--out DIR]\n");
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: shottool LAYOUT.json [--out DIR]\n");
-        return 2;
-    }
+    if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--out")) return Usage();
+    // The shot's sounds are not for hearing here: the device stays closed (no driver chatter).
+    AudioDevice::SetAllowed(false);
     const std::filesystem::path layoutPath = argv[1];
-    std::filesystem::path out = ".";
-    for (int i = 2; i + 1 < argc; ++i) {
-        if (std::string(argv[i]) == "--out") out = argv[i + 1];
-    }
+    const std::filesystem::path out = argc == 4 ? argv[3] : ".";
+    const std::string where = "shottool: " + layoutPath.string() + ": ";
     json layout;
     {
         std::optional<std::string> text = ReadWholeFile(layoutPath.string());
-        std::string error = "cannot open it";
+        std::string error = "cannot open";
         std::optional<json> parsed = text ? Json::Parse(*text, &error) : std::nullopt;
-        if (!parsed) {
-            std::fprintf(stderr, "shottool: %s: %s\n", layoutPath.c_str(), error.c_str());
+        if (!parsed || !parsed->is_object()) {
+            std::fprintf(stderr, "%s%s\n", where.c_str(), parsed ? "a layout is an object" : error.c_str());
             return 1;
         }
         layout = std::move(*parsed);
     }
 
+    const std::string tableName = layout.value("table", std::string("ClassicTable"));
+    if (toolfiles::TablePath(tableName, where + "\"table\"").empty()) return 1;
+    const auto fail = [] {
+        EngineLoop::Shutdown();
+        return 1;
+    };
     shottool::ShotScene scene;
-    if (!scene.LoadTable(layout.value("table", std::string("ClassicTable")))) return 1;
+    if (!scene.LoadTable(tableName)) return fail();
+    Vector3 direction = Vector3::right;
+    float speed = 1.0f;
+    Vector2 impact;
     try {
         for (const json& b : layout.value("balls", json::array())) {
             scene.AddBall(b.at("number").get<int>(), Vector3(b.at("x").get<float>(), 0, b.at("z").get<float>()));
@@ -218,9 +258,17 @@ int main(int argc, char** argv) {
             const json& rack = layout["rack"];
             scene.AddRack(XZ(rack.at("apex")), XZ(rack.at("direction")), rack.value("seed", 1u));
         }
+        const json shot = layout.value("shot", json::object());
+        if (shot.contains("direction")) direction = XZ(shot["direction"]);
+        speed = shot.value("speed", speed);
+        if (shot.contains("impact")) impact = Vector2(shot["impact"].at(0).get<float>(), shot["impact"].at(1).get<float>());
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "shottool: bad ball list: %s\n", e.what());
-        return 1;
+        std::fprintf(stderr, "%sbad layout: %s\n", where.c_str(), e.what());
+        return fail();
+    }
+    if (const std::string error = LayoutError(scene, direction, speed); !error.empty()) {
+        std::fprintf(stderr, "%s%s\n", where.c_str(), error.c_str());
+        return fail();
     }
     scene.Start();
 
@@ -250,13 +298,7 @@ int main(int argc, char** argv) {
         sample();
     };
 
-    const json shot = layout.value("shot", json::object());
-    const Vector3 direction = shot.contains("direction") ? XZ(shot["direction"]) : Vector3::right;
-    const float speed = shot.value("speed", 1.0f);
-    const Vector2 impact = shot.contains("impact")
-                               ? Vector2(shot["impact"].at(0).get<float>(), shot["impact"].at(1).get<float>())
-                               : Vector2();
-    log << "shot " << layout.value("table", std::string("ClassicTable")) << " direction " << Format(direction)
+    log << "shot " << tableName << " direction " << Format(direction)
         << " speed " << speed << " impact (" << impact.x << ", " << impact.y << ")\n";
     scene.Strike(direction, speed, impact);
     const bool ended = scene.PlayToRest(layout.value("maxSeconds", 60.0f), [&] {

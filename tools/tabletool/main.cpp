@@ -6,8 +6,9 @@
 //   tabletool run TABLE COMMAND...               run authoring commands on a table asset, save it
 //   tabletool render TABLE OUT.png               draw a table asset as the table camera sees it
 //
-// TABLE is a resource path ("Tables/ClassicTable"). Tables are read from the assembled resource
-// folder of the build and written to the source tree and the assembled folder alike.
+// TABLE is a table's name ("ClassicTable", the asset Tables/ClassicTable), as a design's "name"
+// is. Tables are read from the assembled resource folder of the build and written to the source
+// tree and the assembled folder alike.
 #include <SDL.h>
 
 #include <fstream>
@@ -28,6 +29,7 @@
 #include "engine/time/EngineLoop.h"
 #include "physics/table/Table.h"
 #include "physics/table/TableAuthoring.h"
+#include "tools/common/TableName.h"
 #include "tools/tabletool/AssetStore.h"
 #include "tools/tabletool/FloorTextures.h"
 #include "tools/tabletool/TableBuilder.h"
@@ -110,33 +112,38 @@ tabletool::AssetStore MakeStore() { return tabletool::AssetStore(BILLIARDS_SOURC
 int New(const std::string& designFile) {
     tabletool::TableDesign design;
     if (!ReadDesign(designFile, design)) return 1;
+    const std::string path = toolfiles::TablePath(design.name, designFile);
+    if (path.empty()) return 1;
     tabletool::AssetStore store = MakeStore();
     tabletool::BuildAssets assets;
     bool materialsFound = true;
-    assets.material = [&](const std::string& path) {
-        auto m = Resources::Load<Material>(path);
-        if (!m) Debug::LogError("No material " + path);
+    assets.material = [&](const std::string& materialPath) {
+        auto m = Resources::Load<Material>(materialPath);
+        if (!m) Debug::LogError("No material " + materialPath);
         materialsFound = materialsFound && m;
         return m;
     };
-    assets.mesh = [&](const std::string& path, const std::shared_ptr<Mesh>& mesh) { store.AddMesh(path, mesh); };
+    assets.mesh = [&](const std::string& meshPath, const std::shared_ptr<Mesh>& mesh) { store.AddMesh(meshPath, mesh); };
     GameObject* root = tabletool::BuildTable(design, assets);
     if (!root) return 1;
-    const std::string path = "Tables/" + design.name;
     const bool ok = materialsFound && RunCommands(*root, store, path, {"Prepare", "GenerateStaticCubemap"}) &&
                     store.SaveTable(*root, path);
     Object::DestroyImmediate(root);
     return ok ? 0 : 1;
 }
 
-int Run(const std::string& path, const std::vector<std::string>& names) {
+int Run(const std::string& name, const std::vector<std::string>& names) {
+    const std::string path = toolfiles::TablePath(name, "tabletool run");
+    if (path.empty()) return 1;
     tabletool::AssetStore store = MakeStore();
     GameObject* root = store.LoadTable(path);
     if (!root) return 1;
     return RunCommands(*root, store, path, names) && store.SaveTable(*root, path) ? 0 : 1;
 }
 
-int Render(const std::string& path, const std::string& png) {
+int Render(const std::string& name, const std::string& png) {
+    const std::string path = toolfiles::TablePath(name, "tabletool render");
+    if (path.empty()) return 1;
     tabletool::AssetStore store = MakeStore();
     GameObject* root = store.LoadTable(path);
     return root && tabletool::RenderTable(*root, png) ? 0 : 1;
