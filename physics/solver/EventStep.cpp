@@ -1,8 +1,27 @@
 #include "physics/solver/EventStep.h"
 
+#include <cassert>
+
 #include "physics/solver/PoolPhysics.h"
 
 namespace Billiard {
+
+namespace {
+
+// An event's agents come from a search over the very lists the caller hands out; one outside
+// them is a caller's fault (lists changed under a pending event), caught in checked builds.
+[[maybe_unused]] bool AgentsFit(const BallEvent& e, size_t balls, size_t pockets) {
+    const auto in = [](int i, size_t n) { return i >= 0 && static_cast<size_t>(i) < n; };
+    switch (e.eventType) {
+        case BallEventType::NONE:
+        case BallEventType::STICK_BALL: return true;
+        case BallEventType::BALL_BALL: return in(e.agents[0], balls) && in(e.agents[1], balls) && e.agents[0] != e.agents[1];
+        case BallEventType::BALL_POCKET: return in(e.agents[0], balls) && in(e.agents[1], pockets);
+        default: return in(e.agents[0], balls);
+    }
+}
+
+}  // namespace
 
 void EventStepWorld::Advance(float t, const PhysicsConstants& k) {
     for (PhysicsBall* ball : Balls()) {
@@ -46,6 +65,7 @@ EventStepOutcome EventStep::Run(EventStepWorld& world, const PhysicsConstants& k
 }
 
 void EventStep::Resolve(EventStepWorld& world, const BallEvent& e, const PhysicsConstants& k) {
+    assert(AgentsFit(e, world.Balls().size(), world.Pockets().size()) && "event agents outside the step's lists");
     world.Advance(e.time, k);
     const Evolution::Balls balls = world.Balls();
     float closingSpeed = 0.0f;

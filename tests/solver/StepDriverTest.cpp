@@ -232,6 +232,35 @@ TEST(EventStep, ReportsTheClosingSpeedOfEachPair) {
     EXPECT_FLOAT_EQ(world.closing[0], 1.0f);
 }
 
+// Checked builds stop at an event whose agents are not in the lists the step was handed.
+TEST(EventStepDeathTest, AnEventOutsideTheListsIsCaughtInCheckedBuilds) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "asserts are compiled out of this build";
+#endif
+    Scenarios::Scenario s{"two balls", Scenarios::GameConstants(), Scenarios::StandardTable(), {}};
+    s.balls.push_back(Scenarios::BallAt(-0.3f, 0.0f));
+    s.balls.push_back(Scenarios::BallAt(0.3f, 0.0f));
+    struct World : Billiard::EventStepWorld {
+        std::vector<PhysicsBall*> balls;
+        Billiard::CushionQuery none;
+        Billiard::Evolution::Balls Balls() override { return balls; }
+        Billiard::Evolution::Pockets Pockets() override { return {}; }
+        const Billiard::CushionQuery& Cushion() override { return none; }
+    } world;
+    for (PhysicsBall& b : s.balls) world.balls.push_back(&b);
+    const BallEvent wrong[] = {
+        BallEvent(BallEventType::BALL_BALL, {0, 2}, 0.0f),
+        BallEvent(BallEventType::BALL_BALL, {1, 1}, 0.0f),
+        BallEvent(BallEventType::BALL_POCKET, {0, 0}, 0.0f),
+        BallEvent(BallEventType::BALL_CUSHION, -1, 0.0f),
+        BallEvent(BallEventType::ROLLING_STATIONARY, 2, 0.0f),
+    };
+    for (const BallEvent& e : wrong) {
+        SCOPED_TRACE(static_cast<int>(e.eventType));
+        EXPECT_DEATH(Billiard::EventStep::Resolve(world, e, s.constants), "event agents outside");
+    }
+}
+
 TEST(CushionQuery, FollowsTheLawWhereItTurnsBack) {
     // Just off the right cushion and moving away slowly: the sliding law stops within the
     // look-ahead and runs back. A chord from now to the position after the look-ahead ends
