@@ -257,11 +257,12 @@ TEST_F(RenderSceneTest, MaterialCopiesBelongToOneRendererAndClonesShareUntilThey
     auto* rb = b->GetComponent<MeshRenderer>();
     ra->SetSharedMaterial(shared);
     rb->SetSharedMaterial(shared);
-    ra->material()->SetFloat("_Alpha", 0.25f);  // the cue's fade on one part only
+    Material* copy = ra->material();
+    copy->SetFloat("_Alpha", 0.25f);  // the cue's fade on one part only
     EXPECT_EQ(rb->sharedMaterial(), shared);
     EXPECT_FALSE(shared->HasProperty("_Alpha"));
+    EXPECT_EQ(ra->material(), copy) << "one copy, made once";
     EXPECT_FLOAT_EQ(ra->material()->GetFloat("_Alpha"), 0.25f);
-    EXPECT_EQ(ra->material(), ra->material()) << "one copy, made once";
 
     GameObject* clone = GameObject::Instantiate(a);
     auto* rc = clone->GetComponent<MeshRenderer>();

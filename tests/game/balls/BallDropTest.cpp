@@ -63,10 +63,13 @@ TEST_F(BallDropTest, EveryExitEndsWithTheBallInactive) {
         float speed;  // entry speed along +X
         bool blackHole;
         float atLeast, atMost;  // seconds from the entry
+        float endX;             // the logical position's x at the end
     } cases[] = {
-        {"slow_pocket_entry_falls_for_two_seconds", 0.8f, false, 1.98f, 2.1f},
-        {"fast_pocket_entry_rattles_then_falls", 5.0f, false, 1.2f, 1.5f},
-        {"black_hole_spiral", 0.8f, true, 1.0f, 1.3f},  // 31 steps of at least 33 ms
+        // A pocket's fall is the model's: the logical position stays where the ball went in.
+        {"slow_pocket_entry_falls_for_two_seconds", 0.8f, false, 1.98f, 2.1f, 0.93f},
+        {"fast_pocket_entry_rattles_then_falls", 5.0f, false, 1.2f, 1.5f, 0.93f},
+        // The spiral carries the ball itself into the hole's centre.
+        {"black_hole_spiral", 0.8f, true, 1.0f, 1.3f, 1.0f},  // 31 steps of at least 33 ms
     };
     for (const Case& c : cases) {
         Hole* hole = c.blackHole ? MakeHole<BlackHole>(Vector3(1, 0, 0.5f)) : MakeHole(Vector3(1, 0, 0.5f));
@@ -83,7 +86,7 @@ TEST_F(BallDropTest, EveryExitEndsWithTheBallInactive) {
         EXPECT_GE(seconds, c.atLeast) << c.name;
         EXPECT_LE(seconds, c.atMost) << c.name;
         EXPECT_EQ(ball->blackHoleHooks, c.blackHole ? 1 : 0) << c.name;
-        EXPECT_EQ(ball->position().x, c.blackHole ? ball->position().x : 0.93f) << "logical position stays: " << c.name;
+        EXPECT_NEAR(ball->position().x, c.endX, 1e-4f) << c.name;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "balls/cue/BallPriorityInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/EventListener.h"
 #include "engine/platform/Screen.h"
@@ -233,10 +234,7 @@ TEST(GlobalValue, OnGameStartResetsTheLevelAndKeepsTheRest) {
     GlobalValue::CleanRandomBallAfterRound = GlobalValue::TargetBallDropInBlackHole = true;
     GlobalValue::PreLevelIsWin = GlobalValue::NeedResetOnRivive = true;
     GlobalValue::ShowReviveCount = GlobalValue::KickCount = 4;
-    // Any non-null record will do; the record type belongs to the auto-aim.
-    static int record;
-    GlobalValue::AutoAimBallInfo = std::shared_ptr<Billiard::BallPriorityInfo>(
-        std::shared_ptr<void>(), reinterpret_cast<Billiard::BallPriorityInfo*>(&record));
+    GlobalValue::AutoAimBallInfo = std::make_shared<Billiard::BallPriorityInfo>();
     GlobalValue::BallRadius = 1;
     // Not part of the level reset.
     GlobalValue::ExtendMaxBallLineLength = 0.6f;
@@ -256,12 +254,8 @@ TEST(GlobalValue, OnGameStartResetsTheLevelAndKeepsTheRest) {
     EXPECT_EQ(GlobalValue::Score(), 0);
     EXPECT_EQ(GlobalValue::ExtendLineSteps(), 0);
     EXPECT_TRUE(GlobalValue::BallEnterList.empty());
-    std::vector<int> thresholds;
-    for (size_t start = 0, comma; start <= settings.LevelStarScores.size(); start = comma + 1) {
-        comma = std::min(settings.LevelStarScores.find(',', start), settings.LevelStarScores.size());
-        thresholds.push_back(std::stoi(settings.LevelStarScores.substr(start, comma - start)));
-    }
-    EXPECT_EQ(GlobalValue::CurLevelStarByScores, thresholds);
+    ASSERT_EQ(settings.LevelStarScores, "300,600,1000") << "the shipped thresholds this test expects";
+    EXPECT_EQ(GlobalValue::CurLevelStarByScores, (std::vector<int>{300, 600, 1000}));
     EXPECT_TRUE(GlobalValue::ComboForever);
     EXPECT_EQ(GlobalValue::ComboCount, 0);
     EXPECT_EQ(GlobalValue::MaxComboCount, 0);
