@@ -8,6 +8,7 @@
 #include "engine/anim/AnimAssets.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/assets/Font.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Resources.h"
@@ -106,6 +107,7 @@ const char* ToneSprite(Tone t) {
 void RegisterAssetWriters() {
     RegisterWriter<Sprite>();
     RegisterWriter<AnimationClip>();
+    RegisterWriter<AnimatorController>();
     RegisterWriter<AudioClip>();
     RegisterWriter<::Material>();
     RegisterWriter<Font>();
@@ -138,6 +140,13 @@ std::shared_ptr<AnimationClip> Clip(const std::string& path) {
     if (!clip) Debug::LogError("uikit: no clip " + path);
     else AssetNames()[clip.get()] = path;
     return clip;
+}
+
+std::shared_ptr<AnimatorController> Controller(const std::string& path) {
+    auto controller = Resources::Load<AnimatorController>(path);
+    if (!controller) Debug::LogError("uikit: no animator controller " + path);
+    else AssetNames()[controller.get()] = path;
+    return controller;
 }
 
 std::shared_ptr<AudioClip> Audio(const std::string& path) {

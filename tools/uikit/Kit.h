@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 
 class AnimationClip;
+class AnimatorController;
 class AudioClip;
 class Material;
 class Image;
@@ -63,6 +64,7 @@ inline GameObject* Node(GameObject* parent, const std::string& name, At at = At:
 std::shared_ptr<Sprite> KitSprite(const std::string& name);  // Sprites/UI/KitAtlas
 std::shared_ptr<Sprite> DynamicSprite(const std::string& name);  // Sprites/DynamicAtlas
 std::shared_ptr<AnimationClip> Clip(const std::string& path);
+std::shared_ptr<AnimatorController> Controller(const std::string& path);
 std::shared_ptr<::Material> Material(const std::string& path);
 std::shared_ptr<AudioClip> Audio(const std::string& path);
 void RegisterAssetWriters();

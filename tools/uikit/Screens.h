@@ -11,5 +11,6 @@ bool WriteGameScreen(const std::string& out);        // GamePanel
 bool WriteSdkScreens(const std::string& out);        // SdkAdPanel, SdkBannerPanel, SdkQuitPanel
 bool WriteFailScreens(const std::string& out);       // RevivePanel, ResetPanel, GameFailPanel, PausePanel
 bool WriteGuideScreens(const std::string& out);      // GuideFoucsPanel, GuideGamePanel
+bool WriteSuccessScreens(const std::string& out);    // GameSuccessPanel, Cards/ItemCard, Cards/FragmentCard
 
 }  // namespace uikit

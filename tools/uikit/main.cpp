@@ -27,7 +27,8 @@ bool WriteScreens(const std::string& out) {
     kit::RegisterAssetWriters();
     const bool ok = uikit::WriteHomeScreens(out) && uikit::WriteLevelMapScreen(out) &&
                     uikit::WriteLevelTargetScreen(out) && uikit::WriteGameScreen(out) && uikit::WriteSdkScreens(out) &&
-                    uikit::WriteFailScreens(out) && uikit::WriteGuideScreens(out);
+                    uikit::WriteFailScreens(out) && uikit::WriteGuideScreens(out) &&
+                    uikit::WriteSuccessScreens(out);
     EngineLoop::Shutdown();
     return ok;
 }
