@@ -13,13 +13,16 @@ public:
         LogType type;
     };
 
-    LogCapture() {
+    // Lines are captured whatever the developer log switch an earlier start-up left behind.
+    LogCapture() : wasEnabled_(Debug::IsEnabled()) {
+        Debug::SetEnabled(true);
         id_ = Debug::AddLogCallback([this](const std::string& m, const std::string&, LogType t) { lines_.push_back({m, t}); });
         Debug::SetEchoToStderr(false);
     }
     ~LogCapture() {
         Debug::RemoveLogCallback(id_);
         Debug::SetEchoToStderr(true);
+        Debug::SetEnabled(wasEnabled_);
     }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -39,6 +42,7 @@ public:
     void Clear() { lines_.clear(); }
 
 private:
+    bool wasEnabled_;
     int id_ = 0;
     std::vector<Line> lines_;
 };
