@@ -128,4 +128,7 @@ void ApplicationInit::ResetForTests() {
     logHook_ = 0;
     isApplicationInited = false;
     exceptionCache.clear();
+    // The shipped log switch the start-up applied is undone, so later tests can read the log.
+    Debug::SetEnabled(true);
+    Debug::SetFilter(LogType::Log);
 }

@@ -25,7 +25,7 @@ public:
     // Dotted version numbers compared part by part ("1.10.0" > "1.9.2"; a missing part is 0).
     static int CompareVersions(std::string_view a, std::string_view b);
 
-    // Forgets the start-up (tests).
+    // Forgets the start-up and turns the engine log fully on again (tests).
     static void ResetForTests();
 
 protected:

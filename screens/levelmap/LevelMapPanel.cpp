@@ -233,11 +233,17 @@ void LevelMapList::SetDataAndStartIndex(int start) {
     // Centre the start node.
     LevelMapItemGroup* page = itemGroups[getUIGroupId(std::max(1, d))].get();
     if (LevelMapListItem* node = page ? page->getItem(start) : nullptr; node && content) {
-        const float w = GlobalValue::CavansSize.x;
+        const float w = ViewWidth();
         const float pageX = page->rect()->anchoredPosition().x;
         const float nodeX = node->rectTransform ? node->rectTransform->anchoredPosition().x : 0.0f;
         content->SetAnchoredPosition(Vector2(std::min(0.0f, (w - groupWidth) / 2 - pageX - nodeX), 0));
     }
+}
+
+float LevelMapList::ViewWidth() const {
+    // The scrolled strip's viewport spans the canvas, whose width follows the window's aspect.
+    auto* view = content ? dynamic_cast<RectTransform*>(content->parent()) : nullptr;
+    return view ? view->rect().width : GlobalValue::CavansSize.x;
 }
 
 void LevelMapList::UpdateContentSize(int groupCount) {
@@ -247,7 +253,7 @@ void LevelMapList::UpdateContentSize(int groupCount) {
 void LevelMapList::onScrollValueChanged(Vector2) {
     if (!firstGroup || !lastGroup || !content) return;
     const float contentX = content->anchoredPosition().x;
-    const float w = GlobalValue::CavansSize.x;
+    const float w = ViewWidth();
     const float firstX = firstGroup->rect()->anchoredPosition().x;
     const float lastX = lastGroup->rect()->anchoredPosition().x;
     if (firstX + contentX > 0 && firstGroup->startIndex > 0) {

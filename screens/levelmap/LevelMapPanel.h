@@ -88,6 +88,8 @@ public:
     LevelMapItemGroup* SetGroup(int dataGroupID);
     void SetDataAndStartIndex(int startIndex);
     void UpdateContentSize(int groupCount);
+    // The width of the visible strip of pages, in canvas units.
+    float ViewWidth() const;
     void onScrollValueChanged(Vector2 position);
     // The node index the map opens on, from the record and the last level played.
     static int ChooseStartIndex();

@@ -27,6 +27,9 @@ protected:
         ApplicationInit::ResetForTests();
         Physics::AttachToEngineLoop();
         SceneAsset::Install();
+        // A new process: no level played yet in this run (the map centres on the last one played).
+        GlobalValue::PreLevelID = 0;
+        GlobalValue::IsFirstPass = false;
         // A player who finished the tutorial in an earlier run.
         PlayerPrefs::SetInt("clearVersion", 1);
         PlayerPrefs::Save();
