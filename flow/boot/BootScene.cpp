@@ -23,6 +23,7 @@ void BootScene::StartBoot() {
     if (GlobalValue::BootGuideScene) {
         HomeScene::firstLoad = false;
         onLoaded = [] {
+            GlobalValue::SetCurLevelID("0");  // the tutorial level
             if (GameScene* scene = GameScene::Instance()) scene->StartGame();
         };
     } else {
