@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -36,9 +37,10 @@ GameObject* CueCell(GameObject* list) {
     item->rankBack = AddImage(back, KitSprite("Badge"), colour::navyDeep);
     item->rankIcon = AddImage(Node(back, "Rank", At::Fill, {}, Vector2(-8, -8)), DynamicSprite("Rank_01"));
     item->rankIcon->preserveAspect = true;
-    GameObject* models = Node(cell, "Model", At::Centre, Vector2(10, 0), Vector2(10, 10));
-    // Cue models are about 1.5 units long: at this scale one fills the cell's middle.
-    RT(models)->SetLocalScale(Vector3(260, 260, 260));
+    // A cue model has its tip at its origin and is about 1.4 units long: at this scale it spans
+    // the cell between the rank and the mark, its tip to the right.
+    GameObject* models = Node(cell, "Model", At::Centre, Vector2(200, 0), Vector2(10, 10));
+    RT(models)->SetLocalScale(Vector3(265, 265, 265));
     item->modelContainer = RT(models);
     item->renderLayer = kCueModelLayer;
     GameObject* equip = Node(cell, "Equipped", At::Right, Vector2(-14, 0), Vector2(56, 56));
@@ -79,7 +81,7 @@ void CuePopup(GameObject* root, GamePanelShowPoolCueButton* button) {
     auto* camera = cam->AddComponent<Camera>();
     camera->cullingMask = 1 << kCueModelLayer;
     camera->clearFlags = CameraClearFlags::Nothing;
-    camera->depth = 100;
+    camera->depth = Canvas::kScreenPassDepth + 1;  // over the screen
     camera->nearClipPlane = 1;
     camera->farClipPlane = 2 * UIModelCamera::kDistance;
     cam->AddComponent<UIModelCamera>()->viewport = RT(view);

@@ -38,6 +38,8 @@ void ResultBanner(GameObject* root, const char* name, const char* key, Color glo
     GameObject* go = PassThrough(Node(root, name, At::Centre, Vector2(0, 40), Vector2(720, 200)));
     go->AddComponent<Tip>();
     AddClips(go, {"UI/GamePanel/ResultBannerShow"});
+    // Invisible until its clip plays: the screen's first frame comes before the banner hides.
+    go->GetComponent<CanvasGroup>()->alpha = 0;
     AddImage(Node(go, "Glow", At::Centre, {}, Vector2(640, 300)), KitSprite("Glow"), glow);
     GameObject* ribbon = Node(go, "Ribbon", At::Centre, {}, Vector2(620, 130));
     AddImage(ribbon, KitSprite("Ribbon"));
@@ -79,6 +81,7 @@ void BlockCards(GameObject* root) {
     GameObject* go = PassThrough(Node(root, "BlockTips", At::Centre, Vector2(0, 150), Vector2(560, 190)));
     auto* view = go->AddComponent<GamePanelBlockTipView>();
     AddClips(go, {"UI/GamePanel/BlockTipShow"});
+    go->GetComponent<CanvasGroup>()->alpha = 0;  // until a card's clip plays
     for (int kind = 1; kind <= 8; ++kind) {
         const std::string n = std::to_string(kind);
         GameObject* card = Node(go, "Card" + n, At::Fill);
@@ -97,6 +100,7 @@ void ImmuneMarker(GameObject* root) {
     GameObject* tip = Node(go, "Shield", At::Centre, {}, Vector2(44, 44));
     AddImage(tip, KitSprite("IconShield"));
     AddClips(tip, {"UI/GamePanel/ImmunePulse"}, true);
+    tip->SetActive(false);
     view->tip = tip;
 }
 

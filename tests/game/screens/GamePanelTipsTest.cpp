@@ -188,9 +188,13 @@ TEST_F(GameTips, WheelFingerFollowsTheSignOfTheTurn) {
         }
         EXPECT_EQ(FingerOn(wheel->finger.get()), s.fingerOn) << s.what;
         EXPECT_EQ(wheel->curAnimName, expectedClip[i]) << s.what;
-        if (*expectedClip[i]) EXPECT_TRUE(anim->IsPlaying(expectedClip[i])) << s.what;
+        if (*expectedClip[i]) {
+            EXPECT_TRUE(anim->IsPlaying(expectedClip[i])) << s.what;
+        }
         if (i == 0) upTime = anim->GetState("FingerWheelUp")->time;
-        if (i == 1) EXPECT_GT(anim->GetState("FingerWheelUp")->time, upTime + 0.15f) << s.what;
+        if (i == 1) {
+            EXPECT_GT(anim->GetState("FingerWheelUp")->time, upTime + 0.15f) << s.what;
+        }
     }
 }
 
@@ -309,6 +313,30 @@ TEST_F(GameTips, ResultBannersShowOnTheirEvents) {
     Seconds(2);
     EXPECT_EQ(shown(), (std::vector<bool>{true, true, false})) << "the win banners stay";
     EXPECT_TRUE(Photograph("game_tip_result_banners"));
+}
+
+// The screen shows a frame before its tips hide themselves: none of them may be seen in it.
+TEST_F(GameTips, NoTipShowsOnTheScreensFirstFrame) {
+    UIManager::Instance()->Open<GamePanel>();
+    panel = UIManager::Instance()->GetPanel<GamePanel>();
+    ASSERT_NE(panel, nullptr);
+    auto seen = [](const Component* c) {
+        if (!c->gameObject()->activeInHierarchy()) return false;
+        for (const Transform* t = c->transform(); t; t = t->parent())
+            if (const auto* g = t->gameObject()->GetComponent<CanvasGroup>(); g && g->alpha <= 0) return false;
+        return true;
+    };
+    std::vector<const Component*> tips;
+    for (const Component* c : panel->GetComponentsInChildren<GamePanelResultTip>(true)) tips.push_back(c);
+    tips.push_back(panel->GetComponentInChildren<GamePanelBlockTipView>(true));
+    tips.push_back(panel->GetComponentInChildren<GamePanelReweadView>(true));
+    const auto* immune = panel->GetComponentInChildren<GamePanelImmuneTips>(true);
+    ASSERT_TRUE(immune && immune->tip);
+    tips.push_back(immune->tip->transform());
+    for (const Component* c : tips) {
+        ASSERT_NE(c, nullptr);
+        EXPECT_FALSE(seen(c)) << c->gameObject()->name();
+    }
 }
 
 TEST_F(GameTips, RewardIconShowsOnlyRewardsTheItemTableKnows) {
