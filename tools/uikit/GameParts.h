@@ -14,5 +14,7 @@ GameObject* PassThrough(GameObject* go);
 
 void MakeGameTips(GameObject* root);
 void MakeCueSelection(GameObject* root);
+// The star counter (right-anchored; it slides in to x = 0 and out to its width + 50).
+GameObject* MakeGoldCounter(GameObject* parent);
 
 }  // namespace uikit

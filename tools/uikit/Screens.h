@@ -12,5 +12,6 @@ bool WriteSdkScreens(const std::string& out);        // SdkAdPanel, SdkBannerPan
 bool WriteFailScreens(const std::string& out);       // RevivePanel, ResetPanel, GameFailPanel, PausePanel
 bool WriteGuideScreens(const std::string& out);      // GuideFoucsPanel, GuideGamePanel
 bool WriteSuccessScreens(const std::string& out);    // GameSuccessPanel, Cards/ItemCard, Cards/FragmentCard
+bool WriteRewardScreens(const std::string& out);     // MoreGoldPanel, ItemAwardPanel, NewPoolCueSelect
 
 }  // namespace uikit
