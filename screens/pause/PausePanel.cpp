@@ -5,8 +5,6 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
-#include "engine/log/Debug.h"
-#include "engine/platform/Application.h"
 #include "engine/sdk/TarvoSdk.h"
 #include "flow/game/GameManager.h"
 #include "flow/game/GameState.h"
@@ -15,7 +13,9 @@
 #include "framework/sdk/HalverySDK.h"
 #include "framework/ui/CallByName.h"
 #include "framework/ui/UIManager.h"
+#include "screens/home/HomePanel.h"
 #include "screens/kit/LevelInPlay.h"
+#include "screens/kit/ScreenParts.h"
 
 using Billiard::GameManager;
 
@@ -27,15 +27,6 @@ namespace {
 
 GameManager* RunningLevel() {
     return LevelInPlay() && GameManager::HaveInstance() ? GameManager::Instance() : nullptr;
-}
-
-void OpenPage(const char* setting) {
-    const std::string url = HalverySDK::Instance()->GetRemoteConfigString(setting, "");
-    if (url.empty()) {
-        Debug::LogWarning(std::string("no address for ") + setting);
-        return;
-    }
-    Application::OpenURL(url);
 }
 
 // An interstitial at each fold of the pause menu when the remote setting asks for it; read from
@@ -63,8 +54,8 @@ void PausePanel::OnResetClick() {
     if (GameManager* game = RunningLevel()) game->ResetLevel();
 }
 
-void PausePanel::OnButtonPolicyClick() { OpenPage("privacy_policy_url"); }
-void PausePanel::OnButtonServiceClick() { OpenPage("terms_of_use_url"); }
+void PausePanel::OnButtonPolicyClick() { WebPages::Open(WebPages::kPrivacyPolicy); }
+void PausePanel::OnButtonServiceClick() { WebPages::Open(WebPages::kTermsOfUse); }
 
 bool PausePanel::ReceiveMessage(std::string_view method, const MessageArg& arg) {
     return CallByName(this, method,
@@ -87,12 +78,10 @@ void GamePauseButton::OnEnable() {
 
 namespace {
 
+// The menu's clip alone, from its start.
 void PlayAlone(Animation* anim, const std::shared_ptr<AnimationClip>& clip) {
-    if (!anim || !clip) return;
-    if (!anim->GetClip(clip->name)) anim->AddClip(clip, clip->name);
-    anim->Stop();
-    anim->Rewind(clip->name);
-    anim->Play(clip->name);
+    if (anim) anim->Stop();
+    screen_parts::PlayFromStart(anim, clip);
 }
 
 int LengthMs(const std::shared_ptr<AnimationClip>& clip) {

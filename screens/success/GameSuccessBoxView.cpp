@@ -13,10 +13,10 @@
 #include "flow/levels/LevelConfigManager.h"
 #include "flow/player/PlayerDataManager.h"
 #include "framework/assets/AssetManager.h"
-#include "framework/audio/AudioManager.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/extensions/EngineExten.h"
 #include "framework/state/GlobalValue.h"
+#include "screens/kit/Playback.h"
 #include "screens/success/GameSuccessPanel.h"
 
 REGISTER_COMPONENT(GameSuccessBoxView);
@@ -25,9 +25,6 @@ REGISTER_COMPONENT(GameSuccessBoxAnimCtrl);
 namespace {
 
 const GlobalConfig::SoundSetting& Sounds() { return ConfigManager::Instance()->globalConfig()->soundSetting; }
-void Sound(const std::string& name) {
-    if (!name.empty()) AudioManager::Instance()->PlaySound(name);
-}
 int Ms(float seconds) { return static_cast<int>(std::lround(seconds * 1000.0f)); }
 PlayerDataManager::PlayerData& Record() { return *PlayerDataManager::Instance()->PlayerDataAccess()->saveData(); }
 std::string LevelLabel(int id) { return "Lv." + std::to_string(id); }
@@ -118,7 +115,7 @@ Task<> GameSuccessBoxView::BoxSequence(Ref<GameSuccessBoxView> self, bool isWin)
         self->boxAnim->SetTrigger("IsShow");
         self->boxAnim->SetTrigger("IsSuccess");
     }
-    Sound(Sounds().boxBallFly);
+    kit::PlayNamedSound(Sounds().boxBallFly);
     LevelLabelAnim(self, n);
 
     if (Record().boxKeyCount < self->NeedKeyCount) {
@@ -153,7 +150,7 @@ Task<> GameSuccessBoxView::AfterDelay(Ref<GameSuccessBoxView> self, float second
     if (self) (self.get()->*step)();
 }
 
-void GameSuccessBoxView::PlayOpenSound() { Sound(Sounds().boxOpen); }
+void GameSuccessBoxView::PlayOpenSound() { kit::PlayNamedSound(Sounds().boxOpen); }
 void GameSuccessBoxView::ShowBottomGlow() {
     if (boxBottomEff) boxBottomEff->SetActive(true);
 }
@@ -211,9 +208,9 @@ void GameSuccessBoxView::OnBallShowAnimEnd() {
         }
         Show(animBallLight.get(), true);
         Show(animBall.get(), true);
-        Sound(Sounds().boxBallSuccess);
+        kit::PlayNamedSound(Sounds().boxBallSuccess);
     } else {
-        Sound(Sounds().boxBallFilure);
+        kit::PlayNamedSound(Sounds().boxBallFilure);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "framework/state/GlobalValue.h"
 #include "framework/ui/CallByName.h"
 #include "framework/ui/UIManager.h"
+#include "screens/kit/ScreenParts.h"
 
 REGISTER_COMPONENT(GameSuccessPanel);
 REGISTER_PANEL(GameSuccessPanel);
@@ -25,17 +26,6 @@ REGISTER_PANEL(GameSuccessPanel);
 namespace {
 
 const GlobalConfig* Config() { return ConfigManager::Instance()->globalConfig(); }
-
-void PlayClip(Animation* anim, const std::shared_ptr<AnimationClip>& clip, bool queued) {
-    if (!anim || !clip) return;
-    if (!anim->GetClip(clip->name)) anim->AddClip(clip, clip->name);
-    if (queued) {
-        anim->PlayQueued(clip->name);
-    } else {
-        anim->Rewind(clip->name);
-        anim->Play(clip->name);
-    }
-}
 
 bool Shown(const Ref<GameObject>& go) { return go && go->activeSelf(); }
 
@@ -101,8 +91,8 @@ void GameSuccessPanel::ShowUIPanle() {
     const int g = GlobalValue::PreLevelStar;
     Animation* anim = gameObject()->GetComponent<Animation>();
     if (g >= 1 && g <= static_cast<int>(starAnims.size())) {
-        PlayClip(anim, starAnims[g - 1], false);
-        if (g <= static_cast<int>(starAnimsLoop.size())) PlayClip(anim, starAnimsLoop[g - 1], true);
+        screen_parts::PlayFromStart(anim, starAnims[g - 1]);
+        if (g <= static_cast<int>(starAnimsLoop.size())) screen_parts::PlayAfter(anim, starAnimsLoop[g - 1]);
     }
     if (box) TweenLocalMoveX(box.get(), box->localPosition().x - 1.0f, 1.0f);
     if (!successView) return;

@@ -6,6 +6,7 @@
 #include "screens/failure/ResetPanel.h"
 #include "screens/failure/RevivePanel.h"
 #include "screens/pause/PausePanel.h"
+#include "tools/uikit/Dialogs.h"
 #include "tools/uikit/Kit.h"
 #include "tools/uikit/Screens.h"
 
@@ -14,15 +15,6 @@ using namespace kit;
 namespace uikit {
 
 namespace {
-
-template <class P>
-P* DialogPanel(GameObject* root) {
-    auto* panel = root->AddComponent<P>();
-    panel->panelGroup = UIPanelGroup::Dialog;
-    panel->openAnim = Clip("UI/Kit/DialogOpen");
-    panel->closeAnim = Clip("UI/Kit/DialogClose");
-    return panel;
-}
 
 const kit::TextStyle kMessage{size::body + 2, false, colour::text, TextAnchor::MiddleCenter, false};
 

@@ -77,14 +77,7 @@ void CuePopup(GameObject* root, GamePanelShowPoolCueButton* button) {
     list->itemTemplate = CueCell(view);
 
     // The models sit in the canvas plane over the list; this camera draws them over the screen.
-    GameObject* cam = Node(go, "ModelCamera", At::Centre);
-    auto* camera = cam->AddComponent<Camera>();
-    camera->cullingMask = 1 << kCueModelLayer;
-    camera->clearFlags = CameraClearFlags::Nothing;
-    camera->depth = Canvas::kScreenPassDepth + 1;  // over the screen
-    camera->nearClipPlane = 1;
-    camera->farClipPlane = 2 * UIModelCamera::kDistance;
-    cam->AddComponent<UIModelCamera>()->viewport = RT(view);
+    AddModelCamera(go, view, kCueModelLayer);
     button->poolCuePanel = popup;
 }
 
@@ -125,6 +118,18 @@ void MakeCueSelection(GameObject* root) {
     auto* button = go->AddComponent<GamePanelShowPoolCueButton>();
     SkillBanners(root);
     CuePopup(root, button);
+}
+
+GameObject* AddModelCamera(GameObject* parent, GameObject* viewport, int layer) {
+    GameObject* cam = Node(parent, "ModelCamera", At::Centre);
+    auto* camera = cam->AddComponent<Camera>();
+    camera->cullingMask = 1 << layer;
+    camera->clearFlags = CameraClearFlags::Nothing;
+    camera->depth = Canvas::kScreenPassDepth + 1;  // over the screen
+    camera->nearClipPlane = 1;
+    camera->farClipPlane = 2 * UIModelCamera::kDistance;
+    cam->AddComponent<UIModelCamera>()->viewport = RT(viewport);
+    return cam;
 }
 
 }  // namespace uikit

@@ -14,6 +14,8 @@ GameObject* PassThrough(GameObject* go);
 
 void MakeGameTips(GameObject* root);
 void MakeCueSelection(GameObject* root);
+// A camera that draws the 3D models of `layer` placed inside `viewport` over the screen.
+GameObject* AddModelCamera(GameObject* parent, GameObject* viewport, int layer);
 // The star counter (right-anchored; it slides in to x = 0 and out to its width + 50).
 GameObject* MakeGoldCounter(GameObject* parent);
 

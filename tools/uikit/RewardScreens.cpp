@@ -1,12 +1,11 @@
 // The star counter, the more-stars dialog, the award dialog and the new-cue choice.
-#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "screens/kit/UIModelCamera.h"
 #include "screens/rewards/GoldPanels.h"
 #include "screens/rewards/ItemAwardPanel.h"
 #include "screens/rewards/NewPoolCueSelect.h"
+#include "tools/uikit/Dialogs.h"
 #include "tools/uikit/GameParts.h"
 #include "tools/uikit/Kit.h"
 #include "tools/uikit/Screens.h"
@@ -20,27 +19,6 @@ namespace {
 constexpr int kModelLayer = 5;  // "UI": drawn by the screen's own model camera
 
 RectTransform* RT(GameObject* go) { return go->GetComponent<RectTransform>(); }
-
-template <class P>
-P* DialogPanel(GameObject* root) {
-    auto* panel = root->AddComponent<P>();
-    panel->panelGroup = UIPanelGroup::Dialog;
-    panel->openAnim = Clip("UI/Kit/DialogOpen");
-    panel->closeAnim = Clip("UI/Kit/DialogClose");
-    return panel;
-}
-
-// Draws the models placed inside `viewport` over the interface.
-void ModelCamera(GameObject* root, GameObject* viewport) {
-    GameObject* cam = Node(root, "ModelCamera", At::Centre);
-    auto* camera = cam->AddComponent<Camera>();
-    camera->cullingMask = 1 << kModelLayer;
-    camera->clearFlags = CameraClearFlags::Nothing;
-    camera->depth = 100;
-    camera->nearClipPlane = 1;
-    camera->farClipPlane = 2 * UIModelCamera::kDistance;
-    cam->AddComponent<UIModelCamera>()->viewport = RT(viewport);
-}
 
 bool WriteMoreGold(const std::string& out) {
     GameObject* root = ScreenRoot("MoreGoldPanel");
@@ -101,7 +79,7 @@ bool WriteItemAward(const std::string& out) {
     for (int i = 0; i < 4; ++i) AwardCell(row, i);
     LabelButton(d.frame, "Claim", Tone::Green, At::Bottom, Vector2(0, 30), Vector2(300, 86), "award_claim", panel,
                 "ClosePanel");
-    ModelCamera(root, row);
+    AddModelCamera(root, row, kModelLayer);
     return Save(root, out, "ItemAwardPanel");
 }
 
@@ -145,7 +123,7 @@ bool WriteNewCue(const std::string& out) {
     panel->newPool = fresh;
     LabelButton(d.frame, "Confirm", Tone::Green, At::Bottom, Vector2(0, 30), Vector2(300, 86), "new_cue_confirm", panel,
                 "OnCloseClick", "Play");
-    ModelCamera(root, cards);
+    AddModelCamera(root, cards, kModelLayer);
     return Save(root, out, "NewPoolCueSelect");
 }
 

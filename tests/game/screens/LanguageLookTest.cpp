@@ -5,7 +5,17 @@
 #include "flow/game/GameManager.h"
 #include "framework/localisation/LanauageManager.h"
 #include "framework/sdk/SdkScreens.h"
+#include "flow/cues/PoolCueManager.h"
+#include "flow/items/ItemManager.h"
+#include "screens/failure/GameFailPanel.h"
+#include "screens/failure/ResetPanel.h"
+#include "screens/failure/RevivePanel.h"
 #include "screens/game/GamePanel.h"
+#include "screens/pause/PausePanel.h"
+#include "screens/rewards/GoldPanels.h"
+#include "screens/rewards/ItemAwardPanel.h"
+#include "screens/rewards/NewPoolCueSelect.h"
+#include "screens/success/GameSuccessPanel.h"
 #include "tests/game/screens/ScreenFixture.h"
 #include "tests/game/support/GameSceneFixture.h"
 
@@ -17,9 +27,9 @@ const LanguageType kLanguages[] = {LanguageType::Arabic, LanguageType::Thai, Lan
 class LanguageLook : public ShippedScreenTest {
 protected:
     template <class T>
-    void ShootInEveryLanguage(const std::string& picture) {
+    void ShootInEveryLanguage(const std::string& picture, OpenParams params = {}) {
         LanauageManager::Instance()->ChangeCurrentLanauage(LanguageType::English);
-        UIManager::Instance()->Open<T>();
+        UIManager::Instance()->Open<T>(std::move(params));
         ASSERT_NE(UIManager::Instance()->GetPanel<T>(), nullptr);
         Frames(40);
         for (LanguageType language : kLanguages) {
@@ -36,6 +46,23 @@ TEST_F(LanguageLook, ScreensInFiveLanguages) {
     ShootInEveryLanguage<GamePanel>("game");
     ShootInEveryLanguage<SdkQuitPanel>("sdk_quit");
     ShootInEveryLanguage<SdkAdPanel>("sdk_ad");
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+}
+
+// The screens after a level's last shot, the gold dialogs, the award and the new cue.
+TEST_F(LanguageLook, LevelEndScreensInFiveLanguages) {
+    ItemManager::Instance()->AddItemCount("cue3", 1);
+    PoolCueManager::Instance()->SetNewPoolCueID("cue3");
+    ShootInEveryLanguage<RevivePanel>("revive");
+    ShootInEveryLanguage<ResetPanel>("reset");
+    ShootInEveryLanguage<GameFailPanel>("game_fail");
+    ShootInEveryLanguage<PausePanel>("pause");
+    GlobalValue::PreLevelStar = 4;
+    ShootInEveryLanguage<GameSuccessPanel>("result", {true});
+    ShootInEveryLanguage<MoreGoldPanel>("more_stars");
+    ShootInEveryLanguage<ItemAwardPanel>("item_award", {std::vector<ItemData>{{"gold", 20}, {"frag_cue2", 10}, {"doubleGold", 5}}});
+    ShootInEveryLanguage<NewPoolCueSelect>("new_cue");
+    PoolCueManager::Instance()->SetNewPoolCueID("");
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 }
 

@@ -67,15 +67,8 @@ protected:
         static_cast<RectTransform*>(t)->GetWorldCorners(c);
         Click({(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f});
     }
-    bool Photograph(const std::string& name) {
-        Canvas::ForceUpdateCanvases();
-        SDL_Renderer* r = display->renderer();
-        SDL_SetRenderDrawColor(r, 20, 40, 30, 255);
-        SDL_RenderClear(r);
-        UIRenderer::Render(r);
-        std::filesystem::create_directories(BILLIARDS_SCREENSHOT_DIR);
-        return ScreenCapture::SaveRendererToPng(r, std::string(BILLIARDS_SCREENSHOT_DIR) + "/" + name + ".png");
-    }
+    // Over the cloth's green, so the dialogs show as they do over a table.
+    bool Photograph(const std::string& name) { return PhotographScreens(display->renderer(), name, {20, 40, 30, 255}); }
     static int Tracked(const std::string& category) {
         int n = 0;
         for (const auto& e : TarvoSdk::trackedEvents()) n += e.category == category;

@@ -24,6 +24,16 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchDataFolder.h"
 
+// Draws the screens as they stand over `backdrop` and writes them to <screenshots>/<name>.png.
+inline bool PhotographScreens(SDL_Renderer* r, const std::string& name, SDL_Color backdrop = {0, 0, 0, 255}) {
+    Canvas::ForceUpdateCanvases();
+    SDL_SetRenderDrawColor(r, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
+    SDL_RenderClear(r);
+    UIRenderer::Render(r);
+    std::filesystem::create_directories(BILLIARDS_SCREENSHOT_DIR);
+    return ScreenCapture::SaveRendererToPng(r, std::string(BILLIARDS_SCREENSHOT_DIR) + "/" + name + ".png");
+}
+
 class ShippedScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -67,15 +77,7 @@ protected:
         Click(Centre(t));
     }
     // Writes the frame as it stands to <screenshots>/<name>.png.
-    bool Photograph(const std::string& name) {
-        Canvas::ForceUpdateCanvases();
-        SDL_Renderer* r = display->renderer();
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        UIRenderer::Render(r);
-        std::filesystem::create_directories(BILLIARDS_SCREENSHOT_DIR);
-        return ScreenCapture::SaveRendererToPng(r, std::string(BILLIARDS_SCREENSHOT_DIR) + "/" + name + ".png");
-    }
+    bool Photograph(const std::string& name) { return PhotographScreens(display->renderer(), name); }
 
     std::unique_ptr<Display> display;
     std::shared_ptr<ScriptedInputSource> script;
