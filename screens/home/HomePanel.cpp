@@ -35,6 +35,13 @@ void SaveRecord() { PlayerDataManager::Instance()->PlayerDataAccess()->SaveToSto
 
 }  // namespace
 
+void HomePanel::ReturnFromMenus() {
+    UIManager* ui = UIManager::Instance();
+    for (const char* menu : {"LevelMapPanel", "LevelListPanel", "LevelTargetPanel"})
+        if (const PanelType type = PanelTypes::Find(menu); type && ui->GetPanel(type)) ui->Close(type, false, true);
+    ui->Open<HomePanel>();
+}
+
 void HomePlayButton::OnPointerClick(PointerEventData&) {
     UIManager::Instance()->Close<HomePanel>(false, true);
     UIManager::Instance()->Open<LevelMapPanel>([] {}, nullptr, {});

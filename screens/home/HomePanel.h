@@ -10,6 +10,9 @@ class HomePanel : public UIPanel {
     EVENT_LISTENER(HomePanel, UIPanel) {}
 
     static UIPanelAttribute PanelAttribute() { return {"HomePanel", "HomePanel"}; }
+
+    // From the menus (no level running) back to the home screen: the level screens close.
+    static void ReturnFromMenus();
 };
 
 class HomePlayButton : public MonoBehaviour, public IPointerClickHandler {

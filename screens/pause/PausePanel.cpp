@@ -39,8 +39,21 @@ void PauseInterstitial() {
 
 // --- PausePanel ---
 
+void PausePanel::OnOpen() {
+    UIPanel::OnOpen();
+    // Over the menus there is no level to resume or restart.
+    const bool inLevel = LevelInPlay();
+    for (const char* button : {"Frame/Resume", "Frame/Restart"})
+        if (Transform* t = transform()->Find(button)) t->gameObject()->SetActive(inLevel);
+}
+
 void PausePanel::OnMainClick() {
     ClosePanel();
+    // Over the menus there is no level to leave: home is the home screen.
+    if (!LevelInPlay()) {
+        HomePanel::ReturnFromMenus();
+        return;
+    }
     GameSceneManager::Instance()->GameToHomeScene();
 }
 

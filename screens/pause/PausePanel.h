@@ -15,6 +15,7 @@ class PausePanel : public UIPanel {
 
     static UIPanelAttribute PanelAttribute() { return {"PausePanel", "PausePanel"}; }
 
+    // Home: leaves the level for the level map, or over the menus goes to the home screen.
     void OnMainClick();
     // Resume: the settings button opens this dialog over the menus too, where nothing runs.
     void OnCloseClick();
@@ -23,6 +24,9 @@ class PausePanel : public UIPanel {
     void OnButtonServiceClick();
     void OnButtonBackClicked() override { OnCloseClick(); }
     bool ReceiveMessage(std::string_view method, const MessageArg& arg) override;
+
+protected:
+    void OnOpen() override;
 };
 
 // Folds its buttons out (game paused, table camera hidden) and back in (game running). The close

@@ -167,3 +167,26 @@ TEST_F(LevelMap, ClickingANodeOpensTheDialogOrSaysItIsLocked) {
     EXPECT_EQ(GlobalValue::CurLevelID(), "2");
     EXPECT_TRUE(log.AnyContains("level_lock"));
 }
+
+// The settings button's pause dialog over the map: no level to resume or restart, and home is the
+// home screen, with the level left alone.
+TEST_F(LevelMap, ThePauseDialogOverTheMapOffersOnlyHome) {
+    LevelMapPanel* map = Open();
+    ASSERT_NE(map, nullptr);
+    Transform* settings = map->transform()->Find("Settings");
+    ASSERT_NE(settings, nullptr);
+    ClickOn(settings->Find("Toggle"));
+    Frames(40);  // the buttons fold out
+    ClickOn(settings->Find("Back"));
+    Frames(30);
+    UIPanel* pause = UIManager::Instance()->GetPanel("PausePanel");
+    ASSERT_NE(pause, nullptr);
+    for (const char* hidden : {"Frame/Resume", "Frame/Restart"})
+        EXPECT_FALSE(pause->transform()->Find(hidden)->gameObject()->activeSelf()) << hidden;
+    ClickOn(pause->transform()->Find("Frame/Home"));
+    Frames(30);
+    EXPECT_EQ(UIManager::Instance()->GetPanel("PausePanel"), nullptr);
+    EXPECT_EQ(UIManager::Instance()->GetPanel<LevelMapPanel>(), nullptr);
+    EXPECT_NE(UIManager::Instance()->GetPanel<HomePanel>(), nullptr);
+    EXPECT_FALSE(GlobalValue::InGameScene);
+}
