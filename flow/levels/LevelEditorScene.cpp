@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
+#include "flow/boot/ApplicationInit.h"
 #include "flow/game/GameManager.h"
 #include "flow/scene/SceneObjectManager.h"
 #include "framework/audio/AudioManager.h"
@@ -13,6 +14,8 @@
 REGISTER_COMPONENT(LevelEditorScene);
 
 void LevelEditorScene::Start() {
+    // Played straight from its own scene, with no boot scene before it.
+    ApplicationInit::StartApplicationInit();
     GlobalValue::OnGameStart();
     GlobalValue::InEditorScene = true;
     GlobalValue::InGameScene = true;

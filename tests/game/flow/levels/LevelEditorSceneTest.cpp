@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "balls/Ball.h"
+#include "engine/sdk/TarvoSdk.h"
+#include "flow/boot/ApplicationInit.h"
 #include "flow/levels/LevelEditorScene.h"
 #include "framework/ui/UIManager.h"
 #include "tests/game/support/ShotFixture.h"
@@ -26,6 +28,10 @@ protected:
         GameObject::Create("Editor")->AddComponent<LevelEditorScene>();
     }
     void TearDown() override {
+        ApplicationInit::ResetForTests();
+        TarvoSdk::Reset();
+        Debug::SetEnabled(true);
+        Debug::SetFilter(LogType::Log);
         GlobalValue::InEditorScene = false;
         GlobalValue::InGameScene = false;
         GlobalValue::SetCurLevelID("0");
@@ -37,6 +43,7 @@ protected:
 
 TEST_F(LevelEditorSceneTest, PlaysTheHandBuiltLevelFromWhereItsBallsStand) {
     Frame();
+    EXPECT_TRUE(ApplicationInit::isApplicationInited) << "the scene starts the application itself";
     EXPECT_TRUE(GlobalValue::InEditorScene);
     EXPECT_TRUE(GlobalValue::InGameScene);
     EXPECT_EQ(GlobalValue::CurLevelID(), "1");
