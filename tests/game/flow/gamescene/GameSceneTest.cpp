@@ -24,6 +24,7 @@
 #include "framework/extensions/TextParse.h"
 #include "framework/ui/UIManager.h"
 #include "physics/table/Table.h"
+#include "screens/leveltarget/LevelTargetPanel.h"
 #include "tests/game/support/GameSceneFixture.h"
 
 namespace {
@@ -53,6 +54,25 @@ TEST_F(GameSceneTest, TheSceneHoldsItsPartsWithTheTableHidden) {
     ASSERT_NE(camera, nullptr);
     EXPECT_NE(camera->GetComponent<Camera>(), nullptr);
     EXPECT_NE(Camera::main(), nullptr);
+}
+
+TEST_F(GameSceneTest, TheTableCameraIsOffWhileADialogIsOpen) {
+    GlobalValue::SetCurLevelID("1");
+    scene()->StartGame();
+    Frame();
+    GameObject* cameraObject = GameObject::FindWithTag("PoolCamera");
+    ASSERT_NE(cameraObject, nullptr);
+    Camera* camera = cameraObject->GetComponent<Camera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->enabled());
+    UIManager* ui = UIManager::Instance();
+    ui->Open<LevelTargetPanel>();  // a dialog
+    ASSERT_NE(ui->GetPanel<LevelTargetPanel>(), nullptr);
+    Frame();
+    EXPECT_FALSE(camera->enabled());
+    ui->Close<LevelTargetPanel>(false, false);
+    Frame();
+    EXPECT_TRUE(camera->enabled()) << "the last dialog closed";
 }
 
 TEST_F(GameSceneTest, FactoryMakesLevelItemsByName) {
