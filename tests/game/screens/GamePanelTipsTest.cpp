@@ -21,6 +21,16 @@ using namespace Billiard;
 
 namespace {
 
+// One step of a finger script: the aim during it, what happens, and whether the finger shows after.
+struct FingerStep {
+    enum Op { Wait, PressControl, ReleaseControl, PrepareRound } op;
+    float seconds;
+    bool aimed;
+    float angle;
+    bool fingerOn;
+    const char* what;
+};
+
 class GameTips : public ShippedScreenTest {
 protected:
     void TearDown() override {
@@ -47,6 +57,17 @@ protected:
     }
     static bool FingerOn(const Image* finger) { return finger && finger->enabled() && finger->gameObject()->activeInHierarchy(); }
     void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    // Sets the aim for the step and plays it; `press` and `release` are the control's pointer events.
+    void Play(const FingerStep& s, UIEvent press, UIEvent release) {
+        aimed = s.aimed;
+        aimAngle = s.angle;
+        switch (s.op) {
+            case FingerStep::Wait: Seconds(s.seconds); break;
+            case FingerStep::PressControl: EventBus::Send(press); break;
+            case FingerStep::ReleaseControl: EventBus::Send(release); break;
+            case FingerStep::PrepareRound: EventBus::Send(GameEventEnum::PrepareRound); break;
+        }
+    }
     // Steps until `finger` shows, up to five seconds.
     bool ShowFinger(const Image* finger) {
         for (int i = 0; i < 300 && !FingerOn(finger); ++i) Frame();
@@ -60,15 +81,6 @@ protected:
     float aimAngle = 0;
 };
 
-// One step of a finger script: the aim during it, what happens, and whether the finger shows after.
-struct FingerStep {
-    enum Op { Wait, PressControl, ReleaseControl, PrepareRound } op;
-    float seconds;
-    bool aimed;
-    float angle;
-    bool fingerOn;
-    const char* what;
-};
 
 TEST_F(GameTips, ForceBarFingerOnTheTutorialLevel) {
     Open("0");
@@ -86,14 +98,7 @@ TEST_F(GameTips, ForceBarFingerOnTheTutorialLevel) {
         {FingerStep::PrepareRound, 0, true, 0, false, "a new round hides it"},
     };
     for (const FingerStep& s : script) {
-        aimed = s.aimed;
-        aimAngle = s.angle;
-        switch (s.op) {
-            case FingerStep::Wait: Seconds(s.seconds); break;
-            case FingerStep::PressControl: EventBus::Send(UIEvent::PointerDownKickForceView); break;
-            case FingerStep::ReleaseControl: EventBus::Send(UIEvent::PointerUpKickForceView); break;
-            case FingerStep::PrepareRound: EventBus::Send(GameEventEnum::PrepareRound); break;
-        }
+        Play(s, UIEvent::PointerDownKickForceView, UIEvent::PointerUpKickForceView);
         EXPECT_EQ(FingerOn(force->finger.get()), s.fingerOn) << s.what;
     }
 }
@@ -178,14 +183,7 @@ TEST_F(GameTips, WheelFingerFollowsTheSignOfTheTurn) {
     float upTime = 0;
     for (size_t i = 0; i < std::size(script); ++i) {
         const FingerStep& s = script[i];
-        aimed = s.aimed;
-        aimAngle = s.angle;
-        switch (s.op) {
-            case FingerStep::Wait: Seconds(s.seconds); break;
-            case FingerStep::PressControl: EventBus::Send(UIEvent::PointerDownKickAngleView); break;
-            case FingerStep::ReleaseControl: EventBus::Send(UIEvent::PointerUpKickAngleView); break;
-            case FingerStep::PrepareRound: EventBus::Send(GameEventEnum::PrepareRound); break;
-        }
+        Play(s, UIEvent::PointerDownKickAngleView, UIEvent::PointerUpKickAngleView);
         EXPECT_EQ(FingerOn(wheel->finger.get()), s.fingerOn) << s.what;
         EXPECT_EQ(wheel->curAnimName, expectedClip[i]) << s.what;
         if (*expectedClip[i]) {
