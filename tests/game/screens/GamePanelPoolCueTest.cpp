@@ -9,6 +9,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/events/EventBus.h"
 #include "engine/events/EventListener.h"
+#include "engine/render/Camera.h"
 #include "flow/cues/PoolCueManager.h"
 #include "flow/game/GameManager.h"
 #include "flow/items/ItemManager.h"
@@ -18,6 +19,7 @@
 #include "screens/game/GamePanel.h"
 #include "screens/game/GamePanelPoolCue.h"
 #include "screens/game/GamePanelPoolCueSkillTips.h"
+#include "screens/kit/UIModelCamera.h"
 #include "tests/game/screens/ScreenFixture.h"
 
 using namespace Billiard;
@@ -173,6 +175,18 @@ TEST_F(CueTest, AModelThatArrivesAfterItsCellMovedOnIsDropped) {
     ASSERT_NE(cell->showObject, nullptr) << "the cell shows its cue's model";
     EXPECT_EQ(cell->showObject->layer(), cell->renderLayer);
     EXPECT_EQ(cell->showObject->GetComponent<PoolCue>(), nullptr) << "a picture, not a cue";
+    // The popup's model camera sees the model where its cell is, inside the list.
+    auto* fit = panel->GetComponentInChildren<UIModelCamera>(true);
+    ASSERT_NE(fit, nullptr);
+    const Camera* camera = fit->GetComponent<Camera>();
+    EXPECT_TRUE(camera->cullingMask & (1 << cell->renderLayer));
+    const Vector3 model = cell->showObject->transform()->position();
+    const Vector3 seen = camera->WorldToScreenPoint(model);
+    EXPECT_NEAR(seen.x, model.x, 0.5f);
+    EXPECT_NEAR(seen.y, model.y, 0.5f);
+    EXPECT_GT(seen.z, camera->nearClipPlane);
+    EXPECT_TRUE(camera->pixelRect().Contains(Vector2(seen.x, seen.y)));
+    EXPECT_TRUE(fit->viewport->WorldBounds().Contains(Vector2(seen.x, seen.y)));
     Ref<GameObject> late = GameObject::Create("LateModel");
     cell->OnModelLoaded("PoolCue_09", late.get());
     Frame();

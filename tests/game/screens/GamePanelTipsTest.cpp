@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "balls/Ball.h"
 #include "balls/controls/AimingControls.h"
 #include "engine/anim/Animation.h"
 #include "engine/assets/Sprite.h"
@@ -335,6 +336,28 @@ TEST_F(GameTips, NoTipShowsOnTheScreensFirstFrame) {
         ASSERT_NE(c, nullptr);
         EXPECT_FALSE(seen(c)) << c->gameObject()->name();
     }
+}
+
+TEST_F(GameTips, TheImmuneBallGetsOneMarker) {
+    Open("12");
+    auto* view = panel->GetComponentInChildren<GamePanelImmuneTips>(true);
+    ASSERT_NE(view, nullptr);
+    GlobalValue::ImmuneBallName = "BlockBall1";
+    Ref<Ball> immune = GameObject::Create("BlockBall1")->AddComponent<Ball>();
+    Ref<Ball> other = GameObject::Create("BlockBall8")->AddComponent<Ball>();
+    const int before = view->transform()->childCount();
+    EventBus::Send(GameEventEnum::BallAddTable, other.get());
+    EventBus::Send(GameEventEnum::BallAddTable, immune.get());
+    EventBus::Send(GameEventEnum::BallAddTable, immune.get());
+    Frame();
+    EXPECT_FALSE(other->uiView);
+    ASSERT_TRUE(immune->uiView);
+    EXPECT_TRUE(immune->uiView->gameObject()->activeInHierarchy());
+    EXPECT_EQ(immune->uiView->parent(), view->transform());
+    EXPECT_EQ(view->transform()->childCount(), before + 1) << "one marker per ball";
+    GlobalValue::ImmuneBallName.clear();
+    Object::Destroy(immune->gameObject());
+    Object::Destroy(other->gameObject());
 }
 
 TEST_F(GameTips, RewardIconShowsOnlyRewardsTheItemTableKnows) {
