@@ -1,12 +1,8 @@
 // The whole game headless, through the pointer: boot, home, the level map, the target dialog of
 // level 1, the level with its game screen, and back to the map. Each screen is photographed into
 // build/screenshots/e2e_*.png.
-#include "engine/assets/SceneAsset.h"
-#include "engine/query/Physics.h"
-#include "engine/render/RenderPipeline.h"
 #include "engine/ui/Text.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "flow/boot/ApplicationInit.h"
 #include "flow/boot/BootScene.h"
 #include "flow/gamescene/GameScene.h"
 #include "flow/gamescene/GameSceneManager.h"
@@ -16,20 +12,14 @@
 #include "screens/home/HomePanel.h"
 #include "screens/levelmap/LevelMapPanel.h"
 #include "screens/leveltarget/LevelTargetPanel.h"
-#include "tests/game/screens/ScreenFixture.h"
+#include "tests/game/e2e/WholeGameFixture.h"
 
 namespace {
 
-class BootToLevel : public ShippedScreenTest {
+class BootToLevel : public WholeGameTest {
 protected:
     void SetUp() override {
-        ShippedScreenTest::SetUp();
-        ApplicationInit::ResetForTests();
-        Physics::AttachToEngineLoop();
-        SceneAsset::Install();
-        // A new process: no level played yet in this run (the map centres on the last one played).
-        GlobalValue::PreLevelID = 0;
-        GlobalValue::IsFirstPass = false;
+        WholeGameTest::SetUp();
         // A player who finished the tutorial in an earlier run.
         PlayerPrefs::SetInt("clearVersion", 1);
         PlayerPrefs::Save();
@@ -38,27 +28,6 @@ protected:
         record.guide2Step = 10;
         record.guide3Step = 7;
         PlayerDataManager::Instance()->PlayerDataAccess()->SaveToStorage();
-    }
-    void TearDown() override {
-        ApplicationInit::ResetForTests();
-        GlobalValue::BootGuideScene = false;
-        ShippedScreenTest::TearDown();
-    }
-    // The table and the screens, as the program draws them.
-    bool PhotographAll(const std::string& name) {
-        Canvas::ForceUpdateCanvases();
-        SDL_Renderer* r = display->renderer();
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        RenderPipeline::DrawCameras(r);  // the canvas is one of its passes
-        std::filesystem::create_directories(BILLIARDS_SCREENSHOT_DIR);
-        return ScreenCapture::SaveRendererToPng(r, std::string(BILLIARDS_SCREENSHOT_DIR) + "/" + name + ".png");
-    }
-    template <class T>
-    T* WaitFor(int frames = 120) {
-        for (int i = 0; i < frames && !UIManager::Instance()->GetPanel<T>(); ++i) Frame();
-        Frames(30);  // its open clip has played
-        return UIManager::Instance()->GetPanel<T>();
     }
 };
 

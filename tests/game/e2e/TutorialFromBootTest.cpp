@@ -2,62 +2,23 @@
 // the wheel and force-bar lessons are played, the win returns to the level map, whose target
 // dialog starts level 1 and ends the first guide. Each step is photographed into
 // build/screenshots/e2e_tutorial_*.png.
-#include "engine/assets/SceneAsset.h"
-#include "engine/query/Physics.h"
-#include "engine/render/RenderPipeline.h"
-#include "flow/boot/ApplicationInit.h"
 #include "flow/boot/BootScene.h"
 #include "flow/game/GameManager.h"
-#include "flow/guide/GuideSteps.h"
 #include "flow/player/PlayerDataManager.h"
 #include "framework/state/GlobalValue.h"
 #include "screens/game/GamePanel.h"
 #include "screens/guide/GuideGamePanel.h"
 #include "screens/levelmap/LevelMapPanel.h"
 #include "screens/leveltarget/LevelTargetPanel.h"
-#include "tests/game/screens/ScreenFixture.h"
+#include "tests/game/e2e/WholeGameFixture.h"
 #include "tests/game/support/TutorialMoves.h"
 
 namespace {
 
-class TutorialFromBoot : public ShippedScreenTest {
+class TutorialFromBoot : public WholeGameTest {
 protected:
-    void SetUp() override {
-        ShippedScreenTest::SetUp();
-        ApplicationInit::ResetForTests();
-        Physics::AttachToEngineLoop();
-        SceneAsset::Install();
-    }
-    void TearDown() override {
-        ApplicationInit::ResetForTests();
-        GlobalValue::BootGuideScene = false;
-        GlobalValue::Guide1Step = Guide1StepEnum::None;
-        GlobalValue::Guide2Step = Guide2StepEnum::None;
-        GlobalValue::Guide3Step = Guide3StepEnum::None;
-        ShippedScreenTest::TearDown();
-    }
-    bool PhotographAll(const std::string& name) {
-        Canvas::ForceUpdateCanvases();
-        SDL_Renderer* r = display->renderer();
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        RenderPipeline::DrawCameras(r);
-        std::filesystem::create_directories(BILLIARDS_SCREENSHOT_DIR);
-        return ScreenCapture::SaveRendererToPng(r, std::string(BILLIARDS_SCREENSHOT_DIR) + "/" + name + ".png");
-    }
-    template <class T>
-    T* WaitFor(int frames = 240) {
-        for (int i = 0; i < frames && !UIManager::Instance()->GetPanel<T>(); ++i) Frame();
-        Frames(30);
-        return UIManager::Instance()->GetPanel<T>();
-    }
     static int SavedGuide1() { return PlayerDataManager::Instance()->PlayerDataAccess()->saveData()->guide1Step; }
-    static std::vector<std::string> GuideReports() {
-        std::vector<std::string> out;
-        for (const auto& e : TarvoSdk::trackedEvents())
-            if (e.category == "complete_guide") out.push_back(e.data);
-        return out;
-    }
+    static std::vector<std::string> GuideReports() { return TutorialMoves::GuideReports(); }
 };
 
 }  // namespace

@@ -71,12 +71,7 @@ protected:
     }
     static Vector2 Middle(GameObject* go) { return TutorialMoves::Middle(go); }
     static float CueYaw() { return SceneObjectManager::Instance()->poolCue->transform()->eulerAngles().y; }
-    static std::vector<std::string> GuideReports() {
-        std::vector<std::string> out;
-        for (const auto& e : TarvoSdk::trackedEvents())
-            if (e.category == "complete_guide") out.push_back(e.data);
-        return out;
-    }
+    static std::vector<std::string> GuideReports() { return TutorialMoves::GuideReports(); }
     void DragWheel(GuideGamePanel* panel, int steps) {
         TutorialMoves::DragWheel(*input, panel->kickDirView.get(), steps, Frame);
     }

@@ -26,6 +26,7 @@ protected:
         GlobalValue::BootGuideScene = false;
         GlobalValue::InGameScene = false;
         GlobalValue::SetCurLevelID("0");
+        GlobalValue::PreLevelID = 0;  // the level map would open on this level's page
         SceneTest::TearDown();
     }
 

@@ -1,11 +1,15 @@
 #pragma once
-// The first tutorial's two gestures made through the pointer, for the tests that play it: roll
-// the aiming wheel down, and pull the force bar down from its head and let go.
+// For the tests that play the first tutorial: its two gestures made through the pointer (roll
+// the aiming wheel down; pull the force bar down from its head and let go) and the tutorial steps
+// reported to analytics.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "balls/controls/GameKickForceView.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/sdk/TarvoSdk.h"
 #include "engine/ui/RectTransform.h"
 
 namespace TutorialMoves {
@@ -39,6 +43,14 @@ inline void PullAndRelease(ScriptedInputSource& input, Billiard::GameKickForceVi
     }
     input.Release();
     frame();
+}
+
+// The data of every "complete_guide" event so far, in order.
+inline std::vector<std::string> GuideReports() {
+    std::vector<std::string> out;
+    for (const auto& e : TarvoSdk::trackedEvents())
+        if (e.category == "complete_guide") out.push_back(e.data);
+    return out;
 }
 
 }  // namespace TutorialMoves
