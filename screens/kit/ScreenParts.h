@@ -28,6 +28,14 @@ inline void PlayAfter(Animation* anim, const std::shared_ptr<AnimationClip>& cli
     if (Hold(anim, clip)) anim->PlayQueued(clip->name);
 }
 
+// Poses the animated objects as `clip` leaves them at its end, without playing on.
+inline void PoseAtEnd(Animation* anim, const std::shared_ptr<AnimationClip>& clip) {
+    if (!PlayFromStart(anim, clip)) return;
+    if (AnimationState* s = anim->GetState(clip->name)) s->SetNormalizedTime(1);
+    anim->Sample();
+    anim->Stop();
+}
+
 // Shows `on` exactly when `isOn`, `off` otherwise; either may be missing.
 inline void ShowExactly(GameObject* on, GameObject* off, bool isOn) {
     if (on) on->SetActive(isOn);

@@ -299,12 +299,7 @@ void LevelMapListItem::QueueClip(const std::shared_ptr<AnimationClip>& clip) {
     screen_parts::PlayAfter(anim.get(), clip);
 }
 
-void LevelMapListItem::Pose(const std::shared_ptr<AnimationClip>& clip) {
-    if (!PlayClip(clip)) return;
-    if (AnimationState* s = anim->GetState(clip->name)) s->SetNormalizedTime(1);
-    anim->Sample();
-    anim->Stop();
-}
+void LevelMapListItem::Pose(const std::shared_ptr<AnimationClip>& clip) { screen_parts::PoseAtEnd(anim.get(), clip); }
 
 bool LevelMapListItem::IsTargetLevel() const {
     if (!data) return false;

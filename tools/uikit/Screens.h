@@ -11,6 +11,7 @@ bool WriteGameScreen(const std::string& out);        // GamePanel
 bool WriteSdkScreens(const std::string& out);        // SdkAdPanel, SdkBannerPanel, SdkQuitPanel
 bool WriteFailScreens(const std::string& out);       // RevivePanel, ResetPanel, GameFailPanel, PausePanel
 bool WriteGuideScreens(const std::string& out);      // GuideFoucsPanel, GuideGamePanel
+bool WriteLevelListScreens(const std::string& out);  // LevelPanel, LevelLoadingPanel
 bool WriteSuccessScreens(const std::string& out);    // GameSuccessPanel, Cards/ItemCard, Cards/FragmentCard
 bool WriteRewardScreens(const std::string& out);     // MoreGoldPanel, ItemAwardPanel, NewPoolCueSelect
 

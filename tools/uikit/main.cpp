@@ -28,6 +28,7 @@ bool WriteScreens(const std::string& out) {
     const bool ok = uikit::WriteHomeScreens(out) && uikit::WriteLevelMapScreen(out) &&
                     uikit::WriteLevelTargetScreen(out) && uikit::WriteGameScreen(out) && uikit::WriteSdkScreens(out) &&
                     uikit::WriteFailScreens(out) && uikit::WriteGuideScreens(out) &&
+                    uikit::WriteLevelListScreens(out) &&
                     uikit::WriteSuccessScreens(out) && uikit::WriteRewardScreens(out);
     EngineLoop::Shutdown();
     return ok;
