@@ -28,6 +28,7 @@ protected:
     void TearDown() override {
         ApplicationInit::ResetForTests();  // also undoes the shipped log switch
         GlobalValue::BootGuideScene = false;
+        GlobalValue::InGameScene = false;
         GlobalValue::Guide1Step = Guide1StepEnum::None;
         GlobalValue::Guide2Step = Guide2StepEnum::None;
         GlobalValue::Guide3Step = Guide3StepEnum::None;
