@@ -228,8 +228,8 @@ bool WriteGame(const std::string& out) {
     Node(root, "Props", At::BottomLeft, Vector2(24, 24), Vector2(150, 154));
     MakeProps(root);
     // The star counter waits off the right edge until a table pickup's stars fly in; it comes to
-    // rest below the targets, left of the force bar.
-    GameObject* goldSlot = Node(root, "GoldSlot", At::TopRight, Vector2(-92, -134), Vector2(210, 72));
+    // rest below the targets, in the margin.
+    GameObject* goldSlot = Node(root, "GoldSlot", At::TopRight, Vector2(-24, -134), Vector2(210, 72));
     RT(MakeGoldCounter(goldSlot))->SetAnchoredPosition(Vector2(260, 0));  // its width + 50
     MakeHands(root);
     MakeGameTips(root);

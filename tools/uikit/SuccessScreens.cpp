@@ -137,8 +137,8 @@ bool WriteSuccess(const std::string& out) {
     panel->boxView = RT(boxView);
     auto* view = boxView->AddComponent<GameSuccessBoxView>();
     panel->boxViewCtrl = view;
-    MakeBox(boxView, view);
-    GameObject* hint = Label(boxView, "KeyHint", "box_hint", At::Bottom, Vector2(0, 0), Vector2(480, 60),
+    // The hint moves aside with the box.
+    GameObject* hint = Label(MakeBox(boxView, view), "KeyHint", "box_hint", At::Bottom, Vector2(0, -80), Vector2(480, 60),
                              {size::body, true, colour::quiet, TextAnchor::MiddleCenter, true});
     hint->GetComponent<Text>()->resizeTextForBestFit = true;
     panel->fragView = RT(hint);

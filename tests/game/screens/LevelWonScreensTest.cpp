@@ -191,7 +191,7 @@ TEST_F(LevelWon, AReplayShowsTheBoxAsItStands) {
     const int next = LevelConfigManager::Instance()->GetNextBallLevelID();
     OpenResult();
     EXPECT_TRUE(Active(Part<GameSuccessPanel>("SuccessView")));
-    EXPECT_FALSE(Active(Part<GameSuccessPanel>("BoxView/KeyHint")));
+    EXPECT_FALSE(Active(Box("KeyHint")));
     EXPECT_EQ(SlotsShown(), 2);
     EXPECT_EQ(ShownLabel(), "3:Lv." + std::to_string(next));
 }
