@@ -64,6 +64,8 @@ const TextLayout& Text::Layout(float ppu, bool wrap) const {
 bool Text::FitsRect(const TextLayout& layout, float ppu) const {
     const RectTransform* rt = rectTransform();
     if (!rt) return true;
+    // A word broken in the middle to stay inside the box reads wrong: it does not fit.
+    if (layout.cutWord) return false;
     const Rect r = rt->rect();
     if (layout.width / ppu > r.width + 0.5f) return false;
     const float lineH = layout.lineHeight / ppu;

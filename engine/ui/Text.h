@@ -62,7 +62,7 @@ public:
     // The size the string is drawn at: fontSize, or the best-fit size.
     int drawnFontSize() const;
     // Whether a layout at `pixelsPerUnit` stays inside the rectangle: no line wider than it, and
-    // no more lines than its height holds (one line always shows).
+    // no more lines than its height holds (one line always shows), and no word cut in two.
     bool FitsRect(const TextLayout& layout, float pixelsPerUnit) const;
 
 private:

@@ -332,6 +332,7 @@ void LayoutParagraph(std::string_view paragraph, const TextStyle& style, Faces& 
             size_t k = lineStart + 1;
             while (k + 1 < visibleEnd && m.Width(chars, lineStart, k + 1) <= style.maxWidth) ++k;
             flush(k);
+            out.cutWord = true;
         }
         tokenStart = tokenEnd;
     }

@@ -45,6 +45,7 @@ struct TextLayout {
     float height = 0.0f;      // lineHeight per line
     int ascent = 0;           // of the text's own face: the first baseline's distance from the top
     bool rtl = false;         // the first paragraph reads right to left (aligns to the right by default)
+    bool cutWord = false;     // a word wider than the wrap width was cut between two of its letters
 };
 
 // Lays text out: paragraphs at '\n', per-character font choice (own face first, then the script's

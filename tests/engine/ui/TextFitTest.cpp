@@ -40,6 +40,16 @@ TEST_F(TextFitTest, BestFitTakesTheLargestSizeThatFits) {
     EXPECT_TRUE(Fits(wrapped));
     EXPECT_GT(wrapped->Layout(1.0f, true).lines.size(), 1u);
 
+    // A word longer than the box is whole at the size chosen: shrinking beats cutting it in two.
+    Text* longWord = Label({200, 90}, "Nutzungsbedingungen");
+    const int whole = longWord->drawnFontSize();
+    EXPECT_TRUE(Fits(longWord));
+    EXPECT_FALSE(longWord->Layout(1.0f, true).cutWord);
+    longWord->resizeTextForBestFit = false;
+    longWord->fontSize = whole + 1;
+    EXPECT_TRUE(longWord->Layout(1.0f, true).cutWord) << "one size up the word is cut";
+    EXPECT_FALSE(Fits(longWord));
+
     // Never below the smallest size, even when that does not fit.
     Text* tiny = Label({20, 10}, s);
     EXPECT_EQ(tiny->drawnFontSize(), 12);

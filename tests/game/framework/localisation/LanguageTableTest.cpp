@@ -254,7 +254,8 @@ public:
             const int room = std::max(1, static_cast<int>(std::floor(r.height / layout.lineHeight + 1e-3f)));
             ADD_FAILURE() << where << " (key \"" << key << "\") in " << ToEnumStr(language) << ": \"" << s << "\" at size "
                           << text->drawnFontSize() << " is " << std::lround(layout.width) << " wide in "
-                          << layout.lines.size() << (layout.lines.size() == 1 ? " line" : " lines") << "; its box is "
+                          << layout.lines.size() << (layout.lines.size() == 1 ? " line" : " lines")
+                          << (layout.cutWord ? " with a word cut in two" : "") << "; its box is "
                           << std::lround(r.width) << " x " << std::lround(r.height) << " (room for " << room
                           << (room == 1 ? " line" : " lines") << (wrap ? ", wraps" : ", one line")
                           << (text->resizeTextForBestFit ? ", shrinks" : "")
