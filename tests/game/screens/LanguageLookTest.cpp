@@ -7,10 +7,14 @@
 #include "framework/sdk/SdkScreens.h"
 #include "flow/cues/PoolCueManager.h"
 #include "flow/items/ItemManager.h"
+#include "flow/player/PlayerDataManager.h"
 #include "screens/failure/GameFailPanel.h"
 #include "screens/failure/ResetPanel.h"
 #include "screens/failure/RevivePanel.h"
 #include "screens/game/GamePanel.h"
+#include "screens/home/HomePanel.h"
+#include "screens/levelmap/LevelMapPanel.h"
+#include "screens/leveltarget/LevelTargetPanel.h"
 #include "screens/pause/PausePanel.h"
 #include "screens/rewards/GoldPanels.h"
 #include "screens/rewards/ItemAwardPanel.h"
@@ -46,6 +50,19 @@ TEST_F(LanguageLook, ScreensInFiveLanguages) {
     ShootInEveryLanguage<GamePanel>("game");
     ShootInEveryLanguage<SdkQuitPanel>("sdk_quit");
     ShootInEveryLanguage<SdkAdPanel>("sdk_ad");
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+}
+
+TEST_F(LanguageLook, HomeAndLevelScreensInFiveLanguages) {
+    auto& record = *PlayerDataManager::Instance()->PlayerDataAccess()->saveData();
+    record.playerMaxLevelID = 4;
+    record.playerLevelStars = std::map<std::string, int>{{"1", 3}, {"2", 2}, {"3", 1}, {"4", 2}};
+    ShootInEveryLanguage<HomePanel>("home");
+    ShootInEveryLanguage<RateUsPanel>("rate_us");
+    ShootInEveryLanguage<LevelMapPanel>("level_map");
+    GlobalValue::SetCurLevelID("5");
+    ShootInEveryLanguage<LevelTargetPanel>("level_target");
+    GlobalValue::SetCurLevelID("0");
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 }
 
