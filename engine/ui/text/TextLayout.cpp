@@ -38,12 +38,19 @@ bool IsThaiMark(char32_t c) {
 }
 bool IsThaiLeadingVowel(char32_t c) { return In(c, 0x0E40, 0x0E44); }
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0x00A0; }
-// Closing punctuation that must not start a line.
+// Japanese small kana: a line that began with one would split the syllable it belongs to.
+bool IsSmallKana(char32_t c) {
+    static const char32_t list[] = {0x3041, 0x3043, 0x3045, 0x3047, 0x3049, 0x3063, 0x3083, 0x3085, 0x3087,
+                                    0x308E, 0x3095, 0x3096, 0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30C3,
+                                    0x30E3, 0x30E5, 0x30E7, 0x30EE, 0x30F5, 0x30F6};
+    return std::find(std::begin(list), std::end(list), c) != std::end(list);
+}
+// Closing punctuation, the long-vowel mark and small kana, which must not start a line.
 bool NoBreakBefore(char32_t c) {
     static const char32_t list[] = {0x3001, 0x3002, 0xFF0C, 0xFF0E, 0xFF09, 0x300D, 0x300F,
                                     0xFF01, 0xFF1F, 0xFF1A, 0xFF1B, 0x30FC, 0x3005, '.',
                                     ',',    '!',    '?',    ':',    ';',    ')',    ']'};
-    return std::find(std::begin(list), std::end(list), c) != std::end(list);
+    return IsSmallKana(c) || std::find(std::begin(list), std::end(list), c) != std::end(list);
 }
 
 Bidi BidiClass(char32_t c) {

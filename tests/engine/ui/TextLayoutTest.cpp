@@ -70,18 +70,20 @@ TEST(TextLayout, WrapsWithinTheWidth) {
         const char* text;
         FontFace face;
         size_t minLines;
+        bool cut;  // a word is cut between letters
     };
     const Case cases[] = {
-        {"The quick brown fox jumps over the lazy dog again and again", FontFallbacks::Latin(), 3},
-        {"第12关完成！获得三颗星。第12关完成！获得三颗星。", FontFallbacks::Cjk(2), 2},
-        {"ผ่านด่านที่สิบสองแล้วได้รับดาวสามดวงผ่านด่านที่สิบสองแล้ว", FontFallbacks::Thai(), 2},
-        {"Supercalifragilisticexpialidocious", FontFallbacks::Latin(), 2},  // one word, cut
+        {"The quick brown fox jumps over the lazy dog again and again", FontFallbacks::Latin(), 3, false},
+        {"第12关完成！获得三颗星。第12关完成！获得三颗星。", FontFallbacks::Cjk(2), 2, false},
+        {"ผ่านด่านที่สิบสองแล้วได้รับดาวสามดวงผ่านด่านที่สิบสองแล้ว", FontFallbacks::Thai(), 2, false},
+        {"Supercalifragilisticexpialidocious", FontFallbacks::Latin(), 2, true},  // one word, cut
     };
     for (const Case& c : cases) {
         TextStyle style{c.face, 24};
         style.maxWidth = 200.0f;
         const TextLayout t = LayoutText(c.text, style);
         EXPECT_GE(t.lines.size(), c.minLines) << c.text;
+        EXPECT_EQ(t.cutWord, c.cut) << c.text;
         for (const ShapedLine& l : t.lines) EXPECT_LE(l.width, 200.0f) << c.text;
         const TextLayout oneLine = LayoutText(c.text, {c.face, 24});
         EXPECT_EQ(oneLine.lines.size(), 1u) << c.text;
@@ -89,6 +91,29 @@ TEST(TextLayout, WrapsWithinTheWidth) {
     }
     // Paragraph breaks always break.
     EXPECT_EQ(LayoutText("a\nb\n\nc", {FontFallbacks::Latin(), 24}).lines.size(), 4u);
+}
+
+TEST(TextLayout, JapaneseLinesStartWithNoSmallKanaLongVowelOrClosingMark) {
+    const std::u32string noStart = U"ッャュョァィゥェォっゃゅょぁぃぅぇぉー。、！？」";
+    for (const char* text : {"ホイールを回してポケットを狙おう", "ショットのたびに新しい場所へ歩きます。",
+                             "ちょっと待ってね、キャッシュを確認中！"}) {
+        for (float width = 60.0f; width <= 400.0f; width += 7.0f) {
+            TextStyle style{FontFallbacks::Cjk(0), 24};
+            style.maxWidth = width;
+            const TextLayout t = LayoutText(text, style);
+            if (t.cutWord) continue;  // too narrow for a whole syllable: cut anywhere, and said so
+            for (size_t i = 1; i < t.lines.size(); ++i) {
+                ASSERT_FALSE(t.lines[i].runs.empty());
+                const std::string& first = t.lines[i].runs.front().text;
+                // The first code point of the line, decoded from its UTF-8 (CJK: three bytes).
+                const auto b = [&](size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(first[k])); };
+                ASSERT_GE(first.size(), 3u);
+                const char32_t c = ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+                EXPECT_EQ(noStart.find(c), std::u32string::npos) << text << " at width " << width << ": line " << i
+                                                                << " starts with " << first.substr(0, 3);
+            }
+        }
+    }
 }
 
 TEST(TextLayout, RunTexturesAreRenderedOnceAndReused) {
