@@ -6,12 +6,14 @@
 #include "framework/localisation/LanauageManager.h"
 #include "framework/sdk/SdkScreens.h"
 #include "flow/cues/PoolCueManager.h"
+#include "flow/guide/GuideManager.h"
 #include "flow/items/ItemManager.h"
 #include "flow/player/PlayerDataManager.h"
 #include "screens/failure/GameFailPanel.h"
 #include "screens/failure/ResetPanel.h"
 #include "screens/failure/RevivePanel.h"
 #include "screens/game/GamePanel.h"
+#include "screens/guide/GuideGamePanel.h"
 #include "screens/home/HomePanel.h"
 #include "screens/levelmap/LevelMapPanel.h"
 #include "screens/leveltarget/LevelTargetPanel.h"
@@ -96,6 +98,22 @@ protected:
         Canvas::SetScreenSizeOverride({0, 0});
         GameSceneTest::TearDown();
     }
+    // The whole frame, table and screens, in each language: lang_<picture>_<language>.png.
+    void ShootInEveryLanguage(const std::string& picture) {
+        auto display = Display::OpenOffscreen(1280, 720);
+        ASSERT_NE(display, nullptr);
+        for (LanguageType language : kLanguages) {
+            LanauageManager::Instance()->ChangeCurrentLanauage(language);
+            Frame();
+            RenderPipeline::RenderFrame(*display);
+            std::filesystem::create_directories(BILLIARDS_SCREENSHOT_DIR);
+            EXPECT_TRUE(ScreenCapture::SaveRendererToPng(display->renderer(), std::string(BILLIARDS_SCREENSHOT_DIR) +
+                                                                                  "/lang_" + picture + "_" +
+                                                                                  ToEnumStr(language) + ".png"));
+        }
+        TextRunCache::ForgetRenderer(display->renderer());
+        EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+    }
 };
 
 TEST_F(LanguageLookInLevel, LevelScreenInFiveLanguages) {
@@ -104,18 +122,17 @@ TEST_F(LanguageLookInLevel, LevelScreenInFiveLanguages) {
     scene()->StartGame();
     for (int i = 0; i < 10; ++i) Frame();
     ASSERT_TRUE(Billiard::GameManager::Instance()->IsState(Billiard::GameState::AimBall));
-    auto display = Display::OpenOffscreen(1280, 720);
-    ASSERT_NE(display, nullptr);
-    for (LanguageType language : kLanguages) {
-        LanauageManager::Instance()->ChangeCurrentLanauage(language);
-        Frame();
-        RenderPipeline::RenderFrame(*display);
-        std::filesystem::create_directories(BILLIARDS_SCREENSHOT_DIR);
-        EXPECT_TRUE(ScreenCapture::SaveRendererToPng(
-            display->renderer(), std::string(BILLIARDS_SCREENSHOT_DIR) + "/lang_level_" + ToEnumStr(language) + ".png"));
-    }
-    TextRunCache::ForgetRenderer(display->renderer());
-    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+    ShootInEveryLanguage("level");
+}
+
+TEST_F(LanguageLookInLevel, TutorialScreenInFiveLanguages) {
+    LanauageManager::Instance()->ChangeCurrentLanauage(LanguageType::English);
+    GuideManager::Instance()->Init();  // a fresh record begins the first tutorial
+    GlobalValue::SetCurLevelID("0");
+    scene()->StartGame();
+    for (int i = 0; i < 10; ++i) Frame();
+    ASSERT_NE(UIManager::Instance()->GetPanel<GuideGamePanel>(), nullptr);
+    ShootInEveryLanguage("tutorial");
 }
 
 }  // namespace
