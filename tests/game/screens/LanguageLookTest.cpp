@@ -15,8 +15,10 @@
 #include "screens/game/GamePanel.h"
 #include "screens/guide/GuideGamePanel.h"
 #include "screens/home/HomePanel.h"
+#include "screens/levellist/LevelPanel.h"
 #include "screens/levelmap/LevelMapPanel.h"
 #include "screens/leveltarget/LevelTargetPanel.h"
+#include "screens/loading/LevelLoadingPanel.h"
 #include "screens/pause/PausePanel.h"
 #include "screens/rewards/GoldPanels.h"
 #include "screens/rewards/ItemAwardPanel.h"
@@ -62,6 +64,8 @@ TEST_F(LanguageLook, HomeAndLevelScreensInFiveLanguages) {
     ShootInEveryLanguage<HomePanel>("home");
     ShootInEveryLanguage<RateUsPanel>("rate_us");
     ShootInEveryLanguage<LevelMapPanel>("level_map");
+    ShootInEveryLanguage<LevelPanel>("level_list");
+    ShootInEveryLanguage<LevelLoadingPanel>("loading");
     GlobalValue::SetCurLevelID("5");
     ShootInEveryLanguage<LevelTargetPanel>("level_target");
     GlobalValue::SetCurLevelID("0");
