@@ -71,7 +71,8 @@ class PlayerDataManager : public PersistentSingleton<PlayerDataManager> {
         int shopPropPickItemID = 0;
         bool isShopPropPickBought = false;
         std::optional<std::vector<std::string>> shopCueFragBought;
-        std::optional<std::vector<ItemDataExten>> shopCueFragSaveDatas;
+        // Today's cue offer first, then the fragment packs; an empty entry is a slot with no offer.
+        std::optional<std::vector<std::optional<ItemDataExten>>> shopCueFragSaveDatas;
         int showRateUSCount = 0;
         int launchTimes = 0;  // starts on this day
     };

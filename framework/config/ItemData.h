@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/FieldVisitor.h"
 #include "engine/storage/JsonFields.h"
 
 #include <string>
@@ -13,6 +14,11 @@ struct ItemData {
     ItemData(std::string id, int n) : item(std::move(id)), count(n) {}
 
     bool operator==(const ItemData&) const = default;
+    // As a field of a screen asset (offers set in the asset).
+    void VisitFields(FieldVisitor& v) {
+        v.Field("item", item);
+        v.Field("count", count);
+    }
 };
 JSON_FIELDS_DECLARE(ItemData);
 
@@ -27,6 +33,10 @@ struct ItemDataExten {
         : item(std::move(itemId), itemCount), price(std::move(priceId), priceCount) {}
 
     bool operator==(const ItemDataExten&) const = default;
+    void VisitFields(FieldVisitor& v) {
+        v.Field("item", item);
+        v.Field("price", price);
+    }
 };
 JSON_FIELDS_DECLARE(ItemDataExten);
 

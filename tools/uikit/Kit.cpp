@@ -342,6 +342,15 @@ GameObject* ScreenRoot(const std::string& name) {
     return root;
 }
 
+GameObject* InertScreenRoot(const std::string& name) {
+    GameObject* go = GameObject::CreateTemplate(name);
+    go->SetLayer(5);  // UI
+    auto* rt = go->AddComponent<RectTransform>();
+    Anchors(rt, At::Fill);
+    rt->SetSizeDelta(Vector2(0, 0));
+    return go;
+}
+
 bool Save(GameObject* root, const std::string& out, const std::string& dir) {
     const std::string file = out + "/UI/" + dir + "/" + root->name() + ".prefab.json";
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());

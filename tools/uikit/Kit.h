@@ -124,6 +124,9 @@ GameObject* Finger(GameObject* parent, At at, Vector2 pos);
 
 // A screen root object, ready to get its screen component and children.
 GameObject* ScreenRoot(const std::string& name);
+// The same, for screens whose components act when enabled or started (draw offers, read the
+// player record): nothing below it runs game code while the screen is built.
+GameObject* InertScreenRoot(const std::string& name);
 // Writes `root` to <out>/UI/<dir>/<name>.prefab.json; false on failure.
 bool Save(GameObject* root, const std::string& out, const std::string& dir);
 

@@ -14,5 +14,7 @@ bool WriteGuideScreens(const std::string& out);      // GuideFoucsPanel, GuideGa
 bool WriteLevelListScreens(const std::string& out);  // LevelPanel, LevelLoadingPanel
 bool WriteSuccessScreens(const std::string& out);    // GameSuccessPanel, Cards/ItemCard, Cards/FragmentCard
 bool WriteRewardScreens(const std::string& out);     // MoreGoldPanel, ItemAwardPanel, NewPoolCueSelect
+bool WriteShopScreen(const std::string& out);        // ShopPanel
+bool WritePoolCueScreen(const std::string& out);     // PoolCuePanel
 
 }  // namespace uikit

@@ -29,7 +29,8 @@ bool WriteScreens(const std::string& out) {
                     uikit::WriteLevelTargetScreen(out) && uikit::WriteGameScreen(out) && uikit::WriteSdkScreens(out) &&
                     uikit::WriteFailScreens(out) && uikit::WriteGuideScreens(out) &&
                     uikit::WriteLevelListScreens(out) &&
-                    uikit::WriteSuccessScreens(out) && uikit::WriteRewardScreens(out);
+                    uikit::WriteSuccessScreens(out) && uikit::WriteRewardScreens(out) &&
+                    uikit::WriteShopScreen(out);
     EngineLoop::Shutdown();
     return ok;
 }

@@ -92,7 +92,7 @@ TEST_F(PlayerRecord, EveryFieldSurvivesARestart) {
     d.shopPropPickItemID = 4;
     d.isShopPropPickBought = true;
     d.shopCueFragBought = std::vector<std::string>{"frag_cue2"};
-    d.shopCueFragSaveDatas = std::vector<ItemDataExten>{{"frag_cue2", 5, 10, "gold"}};
+    d.shopCueFragSaveDatas = std::vector<std::optional<ItemDataExten>>{ItemDataExten{"frag_cue2", 5, 10, "gold"}, std::nullopt};
     d.showRateUSCount = 6;
     d.launchTimes = 7;
     const nlohmann::json dailyBefore = d;
@@ -103,7 +103,8 @@ TEST_F(PlayerRecord, EveryFieldSurvivesARestart) {
     EXPECT_EQ(nlohmann::json(data()), before);
     EXPECT_EQ(nlohmann::json(daily()), dailyBefore);
     EXPECT_EQ(data().playerLevelStars->at("2"), 4);
-    EXPECT_EQ((*daily().shopCueFragSaveDatas)[0].price, ItemData("gold", 10));
+    EXPECT_EQ((*daily().shopCueFragSaveDatas)[0]->price, ItemData("gold", 10));
+    EXPECT_FALSE((*daily().shopCueFragSaveDatas)[1]);
     EXPECT_TRUE(log.errors().empty());
 }
 
