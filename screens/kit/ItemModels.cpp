@@ -8,10 +8,12 @@
 
 namespace item_models {
 
-std::string ModelPath(const ItemConfigsData& row) {
-    if (row.prefab.empty() || row.prefab.find('/') != std::string::npos) return row.prefab;
-    return "PoolCues/" + row.prefab;
+std::string ModelPath(const std::string& prefab) {
+    if (prefab.empty() || prefab.find('/') != std::string::npos) return prefab;
+    return "PoolCues/" + prefab;
 }
+
+std::string ModelPath(const ItemConfigsData& row) { return ModelPath(row.prefab); }
 
 void HideTableParts(GameObject* model) {
     for (const char* part : {"Shadow", "ExtendLineEff"}) {

@@ -12,6 +12,8 @@ namespace item_models {
 // The asset path of an item row's model. The item table names cue models by their bare name,
 // which live under "PoolCues/"; the cards carry their folder.
 std::string ModelPath(const ItemConfigsData& row);
+// The same for a model name as the tables write it.
+std::string ModelPath(const std::string& prefab);
 // A cue model carries parts that belong on the table only (its shadow on the cloth, the aiming
 // effect); a preview hides them.
 void HideTableParts(GameObject* model);

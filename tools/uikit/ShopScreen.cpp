@@ -50,8 +50,11 @@ void FitOneLine(Text* t, int largest) {
 
 // A cell's run-time name: fitted to its box whatever the language.
 Text* NameText(GameObject* parent, float width) {
-    Text* t = AddText(Node(parent, "Name", At::Top, Vector2(0, -14), Vector2(width - 16, 44)), {}, kName, "-");
-    FitOneLine(t, kName.size + 4);
+    Text* t = AddText(Node(parent, "Name", At::Top, Vector2(0, -10), Vector2(width - 16, 50)), {}, kName, "-");
+    // Up to two lines, shrinking as far as it must.
+    t->resizeTextForBestFit = true;
+    t->resizeTextMaxSize = kName.size + 4;
+    t->resizeTextMinSize = 10;
     t->gameObject()->AddComponent<TextMultipleLanguages>();
     return t;
 }

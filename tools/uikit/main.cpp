@@ -30,7 +30,8 @@ bool WriteScreens(const std::string& out) {
                     uikit::WriteFailScreens(out) && uikit::WriteGuideScreens(out) &&
                     uikit::WriteLevelListScreens(out) &&
                     uikit::WriteSuccessScreens(out) && uikit::WriteRewardScreens(out) &&
-                    uikit::WriteShopScreen(out);
+                    uikit::WriteShopScreen(out) &&
+                    uikit::WritePoolCueScreen(out);
     EngineLoop::Shutdown();
     return ok;
 }

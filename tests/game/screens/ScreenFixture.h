@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Display.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/sdk/TarvoSdk.h"
 #include "engine/time/EngineLoop.h"
@@ -78,6 +79,17 @@ protected:
     }
     // Writes the frame as it stands to <screenshots>/<name>.png.
     bool Photograph(const std::string& name) { return PhotographScreens(display->renderer(), name); }
+
+    // The same with the screens' 3D models: every camera and the interface, in their order.
+    bool PhotographWithModels(const std::string& name) {
+        Canvas::ForceUpdateCanvases();
+        SDL_Renderer* r = display->renderer();
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        RenderPipeline::DrawCameras(r);
+        std::filesystem::create_directories(BILLIARDS_SCREENSHOT_DIR);
+        return ScreenCapture::SaveRendererToPng(r, std::string(BILLIARDS_SCREENSHOT_DIR) + "/" + name + ".png");
+    }
 
     std::unique_ptr<Display> display;
     std::shared_ptr<ScriptedInputSource> script;

@@ -3,7 +3,6 @@
 // videos and the double stars' fly-in.
 #include <optional>
 
-#include "engine/render/RenderPipeline.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/cues/PoolCueManager.h"
@@ -80,16 +79,6 @@ protected:
         return UIManager::Instance()->GetPanel("MoreGoldPanel") != nullptr || log.AnyContains("UI/MoreGoldPanel/MoreGoldPanel");
     }
     void WatchVideo() { Frames(30); }
-    // The frame with its 3D models: every camera and the interface, in their order.
-    bool Shoot(const std::string& name) {
-        Canvas::ForceUpdateCanvases();
-        SDL_Renderer* r = display->renderer();
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        RenderPipeline::DrawCameras(r);
-        std::filesystem::create_directories(BILLIARDS_SCREENSHOT_DIR);
-        return ScreenCapture::SaveRendererToPng(r, std::string(BILLIARDS_SCREENSHOT_DIR) + "/" + name + ".png");
-    }
 };
 
 TEST_F(ShopScreen, TodaysOffersStayForTheDayAndRenewOnTheNext) {
@@ -302,7 +291,7 @@ TEST_F(ShopScreen, VideoOffersGrantAllTheirDoubleStarsAndStars) {
     WatchVideo();
     EXPECT_EQ(gold(), 10) << "offers without a save id sell again";
     EXPECT_FALSE(Shown(stars->bought));
-    EXPECT_TRUE(Shoot("screen_shop_bought"));
+    EXPECT_TRUE(PhotographWithModels("screen_shop_bought"));
 }
 
 TEST_F(ShopScreen, ClosingShowsTheInterstitialOnlyWhenSwitchedOn) {
@@ -328,7 +317,7 @@ TEST_F(ShopScreen, LooksInThreeLanguages) {
     for (LanguageType language : {LanguageType::English, LanguageType::German, LanguageType::Arabic}) {
         LanauageManager::Instance()->ChangeCurrentLanauage(language);
         Reopen();
-        EXPECT_TRUE(Shoot("screen_shop_" + std::string(ToEnumStr(language))));
+        EXPECT_TRUE(PhotographWithModels("screen_shop_" + std::string(ToEnumStr(language))));
     }
     LanauageManager::Instance()->ChangeCurrentLanauage(LanguageType::English);
 }

@@ -56,6 +56,9 @@ struct RuntimeText {
 };
 const RuntimeText kRuntimeTexts[] = {
     {"UI/Common/TipMessageUI", "Tips/Item/Text", "ShowTipMessage"},
+    {"UI/ShopPanel/ShopPanel", "Row/Content/CueAndFrag/Content/Frag1/Name", "ItemConfigs.name"},
+    {"UI/PoolCuePanel/PoolCuePanel", "Cues/List/Content/Cell/Name", "ItemConfigs.name"},
+    {"UI/PoolCuePanel/PoolCuePanel", "Info/Skill", "PoolCueLevelConfigs.skilldesc"},
 };
 
 struct Use {
