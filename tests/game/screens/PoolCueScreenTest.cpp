@@ -79,8 +79,12 @@ protected:
     void SelectCue(const std::string& cue) {
         const auto rows = cues()->GetPoolCueBaseConfigDatas();
         for (size_t i = 0; i < rows.size() && rows[i]->cueid != cue; ++i)
-            ClickOn(List()->nextBtn->transform());
+            Tap(List()->nextBtn->transform());
         ASSERT_EQ(events->selected.back(), cue);
+    }
+    void Tap(Transform* t) {
+        CloseStoreDialogs();
+        ClickOn(t);
     }
     bool MoreGoldAsked() const {
         return UIManager::Instance()->GetPanel("MoreGoldPanel") != nullptr || log.AnyContains("UI/MoreGoldPanel/MoreGoldPanel");
@@ -110,7 +114,7 @@ TEST_F(CueScreen, OpensOnTheFirstCueAndStepsThroughTheList) {
     });
     EXPECT_TRUE(marked);
     EXPECT_EQ(Preview()->showPath, "PoolCues/" + cues()->GetPoolCueBaseConfigData(rows.back()->cueid)->prefab);
-    ClickOn(list->preBtn->transform());
+    Tap(list->preBtn->transform());
     EXPECT_EQ(events->selected.back(), rows[rows.size() - 2]->cueid);
 }
 
@@ -124,14 +128,14 @@ TEST_F(CueScreen, UnlockUpgradeAndEquipThroughTheScreen) {
     EXPECT_TRUE(Shown(up->unLockBtn));
     EXPECT_FALSE(Shown(up->unLockUnvalidBtn));
     EXPECT_FALSE(Shown(Equip())) << "a cue not owned cannot be equipped";
-    ClickOn(up->transform());
+    Tap(up->transform());
     EXPECT_TRUE(items()->HaveItem("cue2"));
     EXPECT_EQ(cues()->GetPoolCueLevel("cue2"), 1);
     for (const ItemData& i : price) EXPECT_EQ(items()->GetItemCount(i.item), 0) << i.item;
 
     // Equip: saved in the record, and the button goes.
     ASSERT_TRUE(Shown(Equip()));
-    ClickOn(Equip()->transform());
+    Tap(Equip()->transform());
     EXPECT_EQ(record().equipCue, "cue2");
     ASSERT_TRUE(record().usedCueIDs);
     EXPECT_FALSE(Shown(Equip()));
@@ -142,7 +146,7 @@ TEST_F(CueScreen, UnlockUpgradeAndEquipThroughTheScreen) {
         Grant(CostOf("cue2", level));
         up->UpdateView("cue2");
         ASSERT_TRUE(Shown(up->looks.upFull)) << level;
-        ClickOn(up->transform());
+        Tap(up->transform());
         EXPECT_EQ(record().cueLevels->at("cue2"), level);
     }
     EXPECT_FALSE(Shown(up));
@@ -166,7 +170,7 @@ TEST_F(CueScreen, ShortagesSpendNothingStarsFirst) {
     EXPECT_EQ(up->looks.fragNumTxt->text(), std::to_string(part) + "/" + std::to_string(frags.count));
 
     log.Clear();
-    ClickOn(up->transform());
+    Tap(up->transform());
     EXPECT_TRUE(log.AnyContains("frag_not_enough"));
     EXPECT_FALSE(items()->HaveItem("cue3"));
     EXPECT_EQ(items()->GetItemCount(stars.item), stars.count);
@@ -175,7 +179,7 @@ TEST_F(CueScreen, ShortagesSpendNothingStarsFirst) {
     // Short of both: the stars are what is reported.
     items()->ReduceItemCount(stars.item, 1);
     log.Clear();
-    ClickOn(up->transform());
+    Tap(up->transform());
     EXPECT_TRUE(log.AnyContains("star_not_enough"));
     EXPECT_FALSE(log.AnyContains("frag_not_enough"));
     EXPECT_TRUE(MoreGoldAsked());
@@ -193,7 +197,7 @@ TEST_F(CueScreen, ACueWithAOneEntryCostShowsAndSells) {
     EXPECT_TRUE(Shown(up->unLockBtn));
     EXPECT_EQ(up->looks.glodCostTxt->text(), "7");
     EXPECT_EQ(up->looks.fragNumTxt->text(), "");
-    ClickOn(up->transform());
+    Tap(up->transform());
     EXPECT_TRUE(items()->HaveItem("cue4"));
     EXPECT_EQ(items()->GetItemCount(ItemKey::gold), 0);
     row->cost = shipped;
@@ -277,7 +281,7 @@ TEST_F(CueScreen, ClosingShowsTheInterstitialOnlyWhenSwitchedOn) {
         Frames(2);
         ASSERT_NE(Open(), nullptr);
         log.Clear();
-        ClickOn(UIManager::Instance()->GetPanel<PoolCuePanel>()->backBtn.get());
+        Tap(UIManager::Instance()->GetPanel<PoolCuePanel>()->backBtn.get());
         Frames(30);
         EXPECT_EQ(UIManager::Instance()->GetPanel<PoolCuePanel>(), nullptr);
         EXPECT_EQ(log.AnyContains("ShowInterstitialAd"), on) << on;

@@ -80,6 +80,14 @@ protected:
     // Writes the frame as it stands to <screenshots>/<name>.png.
     bool Photograph(const std::string& name) { return PhotographScreens(display->renderer(), name); }
 
+    // Closes the dialogs a purchase or a shortage opens over a screen (the award, more stars).
+    static void CloseStoreDialogs() {
+        for (const char* name : {"ItemAwardPanel", "MoreGoldPanel"}) {
+            if (PanelType t = PanelTypes::Find(name); t && UIManager::Instance()->GetPanel(t))
+                UIManager::Instance()->Close(t, false, false);
+        }
+        Frames(3);
+    }
     // The same with the screens' 3D models: every camera and the interface, in their order.
     bool PhotographWithModels(const std::string& name) {
         Canvas::ForceUpdateCanvases();

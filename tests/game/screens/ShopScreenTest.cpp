@@ -3,6 +3,7 @@
 // videos and the double stars' fly-in.
 #include <optional>
 
+#include "engine/render/Camera.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/cues/PoolCueManager.h"
@@ -62,11 +63,15 @@ protected:
         Transform* t = shop ? shop->transform()->Find("Row/Content/" + path) : nullptr;
         return t ? t->gameObject()->GetComponent<T>() : nullptr;
     }
+    Camera* ModelCamera() const {
+        return UIManager::Instance()->GetPanel<ShopPanel>()->transform()->Find("ModelCamera")->gameObject()->GetComponent<Camera>();
+    }
     ShopItemNode* CueNode() const { return Part<ShopItemNode>("CueAndFrag/Content/Cue"); }
     ShopItemNode* FragNode(int slot) const { return Part<ShopItemNode>("CueAndFrag/Content/Frag" + std::to_string(slot)); }
-    // Scrolls the row so that `t` shows, then taps it.
+    // Closes what the last tap opened, scrolls the row so that `part` shows, then taps it.
     void Tap(MonoBehaviour* part) {
         ASSERT_NE(part, nullptr);
+        CloseStoreDialogs();
         auto* content = static_cast<RectTransform*>(UIManager::Instance()->GetPanel<ShopPanel>()->content.get());
         const float x = Centre(part->transform()).x;
         if (x > 1200 || x < 80) content->SetAnchoredPosition(content->anchoredPosition() - Vector2(x - 640, 0));
@@ -113,6 +118,12 @@ TEST_F(ShopScreen, TodaysOffersStayForTheDayAndRenewOnTheNext) {
     const int n = offers[1]->item.count;
     Tap(FragNode(1));
     EXPECT_EQ(items()->GetItemCount(frag), n);
+    if (PanelType award = PanelTypes::Find("ItemAwardPanel"); award && UIManager::Instance()->GetPanel(award)) {
+        Frames(2);
+        EXPECT_FALSE(ModelCamera()->enabled()) << "the offers' models do not show through the award";
+        CloseStoreDialogs();
+        EXPECT_TRUE(ModelCamera()->enabled());
+    }
     EXPECT_EQ(gold(), 100 - n);
     EXPECT_TRUE(Shown(FragNode(1)->bought));
     EXPECT_FALSE(Shown(FragNode(1)->priceBox));
