@@ -220,8 +220,10 @@ TEST_F(LevelListTest, TheSecondGuideStartsOnTheCueButtonAndItsTapReachesIt) {
     Frames(70);
     EXPECT_TRUE(Photograph("screen_level_list_guide2"));
     ClickOn(panel->poolCueBtn.get());
-    EXPECT_EQ(GlobalValue::Guide2Step, Guide2StepEnum::FocusPoolCue2) << "the cue button took the tap";
-    EXPECT_EQ(TutorialMoves::GuideReports(), (std::vector<std::string>{"action,2_1", "action,2_2"}));
+    // The cue button took the tap; the cue screen it opened points the overlay at the second cue.
+    EXPECT_NE(UIManager::Instance()->GetPanel("PoolCuePanel"), nullptr);
+    EXPECT_EQ(GlobalValue::Guide2Step, Guide2StepEnum::ClickPoolCue2);
+    EXPECT_EQ(TutorialMoves::GuideReports(), (std::vector<std::string>{"action,2_1", "action,2_2", "action,2_3"}));
 }
 
 TEST_F(LevelListTest, TheLevelAfterTheTutorialOpensItsTargetDialog) {
