@@ -89,8 +89,12 @@ void ScreenSdkPresenter::HideBanner() { UIManager::Instance()->Close<SdkBannerPa
 
 void ScreenSdkPresenter::ConfirmQuit(std::function<void(bool)> answer) {
     UIManager* ui = UIManager::Instance();
-    // Asked again while the question is up (the back key pressed twice): the first one stands.
-    if (ui->GetPanel<SdkQuitPanel>()) return;
+    // Asked again while the question is up (the back key pressed twice): the back key dismisses
+    // it, as it would any dialog.
+    if (auto* open = ui->GetPanel<SdkQuitPanel>()) {
+        open->OnStayClick();
+        return;
+    }
     ui->Open<SdkQuitPanel>();
     if (auto* panel = ui->GetPanel<SdkQuitPanel>())
         panel->Ask(std::move(answer));

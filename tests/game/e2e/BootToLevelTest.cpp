@@ -1,9 +1,13 @@
 // The whole game headless, through the pointer: boot, home, the level map, the target dialog of
-// level 1, the level with its game screen, and back to the map. Each screen is photographed into
+// level 1, the level with its game screen, a shot, the pause dialog and its home button back to
+// the map. Each screen is photographed into
 // build/screenshots/e2e_*.png.
 #include "engine/ui/Text.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "flow/boot/BootScene.h"
+#include "flow/game/GameManager.h"
+#include "flow/game/GameState.h"
+#include "framework/sdk/SdkScreens.h"
 #include "flow/gamescene/GameScene.h"
 #include "flow/gamescene/GameSceneManager.h"
 #include "flow/player/PlayerDataManager.h"
@@ -13,6 +17,7 @@
 #include "screens/levelmap/LevelMapPanel.h"
 #include "screens/leveltarget/LevelTargetPanel.h"
 #include "tests/game/e2e/WholeGameFixture.h"
+#include "tests/game/support/TutorialMoves.h"
 
 namespace {
 
@@ -65,13 +70,36 @@ TEST_F(BootToLevel, HomeMapLevelAndBack) {
     EXPECT_TRUE(GlobalValue::InGameScene);
     EXPECT_TRUE(PhotographAll("e2e_4_level"));
 
-    // Back to the map, as the pause dialog's home button does.
-    GameSceneManager::Instance()->GameToHomeScene();
+    // A shot through the force bar; the moves counter follows once the balls have stopped.
+    auto* bar = game->GetComponentInChildren<Billiard::GameKickForceView>();
+    ASSERT_NE(bar, nullptr);
+    TutorialMoves::PullAndRelease(*script, bar, [] { Frame(); });
+    for (int i = 0; i < 900 && !(GlobalValue::MovedSteps() > 0 && Billiard::GameManager::Instance()->IsState(Billiard::GameState::AimBall)); ++i)
+        Frame();
+    EXPECT_GT(GlobalValue::MovedSteps(), 0) << "the shot was played and counted";
+    ASSERT_TRUE(Billiard::GameManager::Instance()->IsState(Billiard::GameState::AimBall));
+    Frames(30);
+    EXPECT_TRUE(PhotographAll("e2e_5_after_the_shot"));
+
+    // The pause button (an interstitial may come first: it is closed once it allows), then home.
+    ClickOn(game->transform()->Find("Pause"));
+    if (SdkAdPanel* ad = WaitFor<SdkAdPanel>(10)) {
+        Transform* close = ad->transform()->Find("Frame/Close");
+        for (int i = 0; i < 600 && !close->gameObject()->activeSelf(); ++i) Frame();
+        ClickOn(close);
+        Frames(30);
+    }
+    UIPanel* pause = UIManager::Instance()->GetPanel("PausePanel");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->transform()->Find("Frame/Resume")->gameObject()->activeSelf()) << "a level to resume";
+    EXPECT_TRUE(PhotographAll("e2e_6_pause"));
+    ClickOn(pause->transform()->Find("Frame/Home"));
     map = WaitFor<LevelMapPanel>();
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(map->gameObject()->activeSelf());
     EXPECT_EQ(UIManager::Instance()->GetPanel<GamePanel>(), nullptr);
-    EXPECT_TRUE(PhotographAll("e2e_5_back_to_map"));
+    EXPECT_EQ(UIManager::Instance()->GetPanel("PausePanel"), nullptr);
+    EXPECT_TRUE(PhotographAll("e2e_7_back_to_map"));
     // The cue's model is the cue engineers' asset; until it ships the level logs its absence.
     std::vector<std::string> errors;
     for (const std::string& e : log.errors())

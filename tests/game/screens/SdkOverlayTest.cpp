@@ -54,7 +54,13 @@ TEST_F(SdkOverlay, ClosingBeforeTheEndPaysNothing) {
 
 TEST_F(SdkOverlay, QuitAsksFirst) {
     HalverySDK::Instance()->OnQuitGame();
+    Frames(30);
+    ASSERT_NE(UIManager::Instance()->GetPanel<SdkQuitPanel>(), nullptr);
     HalverySDK::Instance()->OnQuitGame();  // a second back press while the question is up
+    Frames(30);
+    EXPECT_EQ(UIManager::Instance()->GetPanel<SdkQuitPanel>(), nullptr) << "the back key dismisses it";
+    EXPECT_FALSE(Application::isQuitRequested());
+    HalverySDK::Instance()->OnQuitGame();
     Frames(30);
     auto* quit = UIManager::Instance()->GetPanel<SdkQuitPanel>();
     ASSERT_NE(quit, nullptr);
