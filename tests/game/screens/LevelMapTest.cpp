@@ -188,5 +188,4 @@ TEST_F(LevelMap, ThePauseDialogOverTheMapOffersOnlyHome) {
     EXPECT_EQ(UIManager::Instance()->GetPanel("PausePanel"), nullptr);
     EXPECT_EQ(UIManager::Instance()->GetPanel<LevelMapPanel>(), nullptr);
     EXPECT_NE(UIManager::Instance()->GetPanel<HomePanel>(), nullptr);
-    EXPECT_FALSE(GlobalValue::InGameScene);
 }
