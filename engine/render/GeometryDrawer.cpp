@@ -458,8 +458,15 @@ void GeometryDrawer::Submit(const std::vector<TileVertex>& tris, SDL_Texture* te
     if (tris.empty()) return;
     // Coordinates inside the sprite become coordinates on its sheet (SDL counts v from the top).
     float u0 = 0, v0 = 0, du = 1, dv = 1;
+    // Kept half a texel inside the sheet: the software rasteriser reads a coordinate of exactly 1
+    // one texel past the end of the picture.
+    float uMin = 0, uMax = 1, vMin = 0, vMax = 1;
     if (sprite && sprite->surface()) {
         const float w = (float)sprite->surface()->w, h = (float)sprite->surface()->h;
+        uMin = 0.5f / w;
+        uMax = 1.0f - uMin;
+        vMin = 0.5f / h;
+        vMax = 1.0f - vMin;
         u0 = sprite->rect().x / w;
         v0 = sprite->rect().y / h;
         du = sprite->rect().width / w;
@@ -475,7 +482,9 @@ void GeometryDrawer::Submit(const std::vector<TileVertex>& tris, SDL_Texture* te
             s.tex_coord = SDL_FPoint{0, 0};
         } else {
             s.color = ToSdl(t.color);
-            s.tex_coord = SDL_FPoint{std::clamp(u0 + t.uv.x * du, 0.0f, 1.0f), std::clamp(v0 + (1.0f - t.uv.y) * dv, 0.0f, 1.0f)};
+            // fmax/fmin also turn a NaN into a coordinate inside the sheet.
+            s.tex_coord = SDL_FPoint{std::fmax(uMin, std::fmin(uMax, u0 + t.uv.x * du)),
+                                     std::fmax(vMin, std::fmin(vMax, v0 + (1.0f - t.uv.y) * dv))};
         }
     }
     // Opaque surfaces skip blending: the software rasteriser is much faster without it.
