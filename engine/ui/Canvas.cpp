@@ -36,9 +36,15 @@ uint64_t NextEnableOrder() {
     return ++n;
 }
 
-void SyncTree(Transform* t) {
-    if (auto* rt = dynamic_cast<RectTransform*>(t)) rt->Sync();
-    for (Transform* c : t->children()) SyncTree(c);
+// `parentRect` is the rectangle of t's parent (zero when that is no rect transform), handed down
+// so that no node climbs to the root for it.
+void SyncTree(Transform* t, const Rect& parentRect) {
+    Rect own{0.0f, 0.0f, 0.0f, 0.0f};
+    if (auto* rt = dynamic_cast<RectTransform*>(t)) {
+        rt->SyncWithin(parentRect);
+        own = rt->RectWithin(parentRect);
+    }
+    for (Transform* c : t->children()) SyncTree(c, own);
 }
 
 // Layout groups arrange children before the children's own groups arrange theirs.
@@ -135,7 +141,8 @@ void Canvas::ForceUpdateCanvases() {
         if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         c->FitToScreen();
         LayoutTree(c->transform());
-        SyncTree(c->transform());
+        const RectTransform* rt = c->rectTransform();
+        SyncTree(c->transform(), rt ? rt->parentRect() : Rect{0.0f, 0.0f, 0.0f, 0.0f});
     }
 }
 

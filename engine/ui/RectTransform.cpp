@@ -21,10 +21,11 @@ Rect RectTransform::parentRect() const {
 
 Rect RectTransform::rect() const { return layout_.LocalRect(parentRect()); }
 
-void RectTransform::Sync() const {
+void RectTransform::Sync() const { SyncWithin(parentRect()); }
+
+void RectTransform::SyncWithin(const Rect& pr) const {
     auto* self = const_cast<RectTransform*>(this);
     const Vector3 local = localPosition();
-    const Rect pr = parentRect();
     if (synced_ && !Same(local, written_)) {
         // Moved directly since the last sync: the anchored position follows.
         self->layout_.anchoredPosition = Vector2{local.x, local.y} - layout_.AnchorReference(pr);

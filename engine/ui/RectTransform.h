@@ -49,6 +49,10 @@ public:
     // rectangle, first taking over any direct move of the local position. Setters do this for
     // the subtree they change; the canvas update runs it over every canvas once a frame.
     void Sync() const;
+    // Sync and rect() given the parent's rectangle, for walks that work it out once per parent:
+    // each parentRect() climbs to the root.
+    void SyncWithin(const Rect& parentRect) const;
+    Rect RectWithin(const Rect& parentRect) const { return layout_.LocalRect(parentRect); }
 
     void VisitFields(FieldVisitor& v) override;
 
