@@ -24,6 +24,7 @@
 #include "framework/extensions/TextParse.h"
 #include "framework/ui/UIManager.h"
 #include "physics/table/Table.h"
+#include "screens/home/HomePanel.h"
 #include "screens/leveltarget/LevelTargetPanel.h"
 #include "tests/game/support/GameSceneFixture.h"
 
@@ -269,3 +270,26 @@ TEST(HomeSceneStart, BannerFromTheSecondStartAndWhenTheHomeScreenCloses) {
 }
 
 }  // namespace
+
+// The rate button of the pause dialog: the rate-us dialog takes the pause dialog's place, and the
+// level runs again once it closes (it stayed paused before).
+TEST_F(GameSceneTest, RatingFromThePauseDialogResumesTheLevelAfterwards) {
+    GlobalValue::SetCurLevelID("2");
+    scene()->StartGame();
+    Frame();
+    ASSERT_TRUE(GameManager::Instance()->IsRunning);
+    GameManager::Instance()->Pause();
+    UIManager::Instance()->Open("PausePanel");
+    Frame();
+    PointerEventData click;
+    GameObject::Create("Rate")->AddComponent<RateButton>()->OnPointerClick(click);
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(UIManager::Instance()->GetPanel("PausePanel"), nullptr);
+    RateUsPanel* rate = UIManager::Instance()->GetPanel<RateUsPanel>();
+    ASSERT_NE(rate, nullptr);
+    EXPECT_FALSE(GameManager::Instance()->IsRunning) << "paused while the player decides";
+    rate->OnCloseClick();
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(UIManager::Instance()->GetPanel<RateUsPanel>(), nullptr);
+    EXPECT_TRUE(GameManager::Instance()->IsRunning);
+}
