@@ -1,5 +1,6 @@
 #include "screens/kit/ItemModels.h"
 
+#include "balls/cue/PoolCue.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "framework/assets/AssetManager.h"
@@ -19,6 +20,7 @@ void HideTableParts(GameObject* model) {
     for (const char* part : {"Shadow", "ExtendLineEff"}) {
         if (Transform* t = model->transform()->Find(part)) t->gameObject()->SetActive(false);
     }
+    for (Billiard::PoolCue* cue : model->GetComponentsInChildren<Billiard::PoolCue>(true)) Object::DestroyImmediate(cue);
 }
 
 GameObject* Place(const std::string& itemId, Transform* parent, int layer) {

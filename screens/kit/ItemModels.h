@@ -14,8 +14,9 @@ namespace item_models {
 std::string ModelPath(const ItemConfigsData& row);
 // The same for a model name as the tables write it.
 std::string ModelPath(const std::string& prefab);
-// A cue model carries parts that belong on the table only (its shadow on the cloth, the aiming
-// effect); a preview hides them.
+// A cue model carries what belongs on the table only: its shadow on the cloth, the aiming
+// effect and the cue's own logic, which would answer an equip by swapping the model out of the
+// preview. A preview hides the parts and drops the logic.
 void HideTableParts(GameObject* model);
 // A new instance of the item's model under `parent` at local position 0, identity rotation and
 // scale 1, on `layer` with all its descendants; null (nothing made) for an unknown item or a

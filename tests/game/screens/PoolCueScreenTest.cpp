@@ -4,6 +4,7 @@
 // drag and comes to rest.
 #include <optional>
 
+#include "balls/cue/PoolCue.h"
 #include "engine/events/EventBus.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -139,6 +140,11 @@ TEST_F(CueScreen, UnlockUpgradeAndEquipThroughTheScreen) {
     EXPECT_EQ(record().equipCue, "cue2");
     ASSERT_TRUE(record().usedCueIDs);
     EXPECT_FALSE(Shown(Equip()));
+    ASSERT_TRUE(Preview()->showObject);
+    EXPECT_TRUE(Preview()->showObject->activeInHierarchy()) << "the preview keeps its model through the equip";
+    EXPECT_EQ(Preview()->showObject->transform()->parent(), Preview()->selfRootNode.get());
+    // With the table cue's logic in it, an equip in a running scene would swap the model out.
+    EXPECT_EQ(Preview()->showObject->GetComponentInChildren<Billiard::PoolCue>(true), nullptr);
 
     // Up to the top: the control hides there.
     const int max = cues()->GetPoolCueMaxLevel("cue2");
