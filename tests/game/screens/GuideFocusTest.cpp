@@ -7,13 +7,16 @@
 
 namespace {
 
-// A control that counts the overlay's taps.
+// A control that counts the overlay's taps; with `next` set, its tap highlights that control, as a
+// tutorial step that leads on to the next one does.
 class GuideClickProbe : public MonoBehaviour {
 public:
     int clicks = 0;
+    Ref<GameObject> next;
     bool ReceiveMessage(std::string_view m, const MessageArg& a) override {
         if (m == "OnGuideClick") {
             ++clicks;
+            if (next) UIManager::Instance()->ShowGuideFoucsMask(next.get());
             return true;
         }
         return MonoBehaviour::ReceiveMessage(m, a);
@@ -129,6 +132,24 @@ TEST_F(GuideFocus, ATapOnTheHighlightReachesTheControlAndATapBesideItGoesNowhere
     EXPECT_EQ(UIManager::Instance()->GetPanel<GuideFoucsPanel>(), nullptr) << "the tap closes the overlay";
     Click(Middle(control));
     EXPECT_EQ(Clicks(control), 1) << "once closed it passes nothing on";
+}
+
+TEST_F(GuideFocus, ATapThatLeadsToTheNextStepHighlightsTheNextControl) {
+    RectTransform* first = Control("Cue", {0.5f, 0.5f});
+    RectTransform* second = Control("Equip", {0.5f, 0.5f});
+    second->SetAnchoredPosition({300, 500});
+    first->GetComponent<GuideClickProbe>()->next = second->gameObject();
+    Open({first->gameObject()});
+    Frames(70);
+    Click(Middle(first));
+    Frames(70);
+    auto* panel = UIManager::Instance()->GetPanel<GuideFoucsPanel>();
+    ASSERT_NE(panel, nullptr) << "the next step's overlay is up";
+    EXPECT_EQ(panel->foucsTarget.get(), second);
+    EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
+    Click(Middle(second));
+    EXPECT_EQ(Clicks(second), 1);
+    EXPECT_EQ(Clicks(first), 1);
 }
 
 TEST_F(GuideFocus, OnlyTheFingerLeavesTheScreenLitAndItsClickAreaPassesTheTapOn) {
