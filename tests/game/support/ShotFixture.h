@@ -35,6 +35,10 @@ protected:
         SceneTest::SetUp();
         events = GameObject::Create("RoundEvents")->AddComponent<RoundEvents>();
     }
+    void TearDown() override {
+        GlobalValue::InGameScene = false;  // a started shot scene is a level in play
+        SceneTest::TearDown();
+    }
 
     void Load(const std::string& table) { ASSERT_TRUE(scene.LoadTable(table)) << table; }
     static Billiard::SceneObjectManager* registry() { return Billiard::SceneObjectManager::Instance(); }
