@@ -86,8 +86,18 @@ bool TweenManager::IsTweening(const void* key) {
 }
 
 void TweenManager::KillAll(bool complete) {
-    for (const TweenPtr& t : Snapshot())
-        if (t->IsActive() && !t->IsNested()) t->Kill(complete);
+    // Ending a tween wakes what waits on it, which may start the next one (a coroutine's next
+    // await): those go too, or they would sit unowned once the lists are cleared.
+    constexpr int kMaxRounds = 64;
+    for (int round = 0; round < kMaxRounds; ++round) {
+        bool any = false;
+        for (const TweenPtr& t : Snapshot()) {
+            if (!t->IsActive() || t->IsNested()) continue;
+            t->Kill(complete);
+            any = true;
+        }
+        if (!any) break;
+    }
     if (!S().updating) {
         S().active.clear();
         S().arriving.clear();

@@ -2,6 +2,8 @@
 
 #include <coroutine>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,7 +52,29 @@ Detached AwaitTween(TweenPtr tween, std::vector<std::string>& log) {
     log.push_back(completed ? "completed" : "killed");
 }
 
+// Awaits one tween, then starts and awaits a second, as a strike and its follow-through do.
+Detached AwaitTwoTweens(TweenPtr first, std::function<TweenPtr()> second, std::vector<std::string>& log) {
+    log.push_back(co_await first ? "first completed" : "first killed");
+    log.push_back(co_await second() ? "second completed" : "second killed");
+}
+
 }  // namespace
+
+TEST_F(TweenTest, KillAllAlsoEndsTheTweensItsKillsStart) {
+    float a = 0, b = 0;
+    std::vector<std::string> log;
+    std::weak_ptr<Tween> second;
+    Detached run = AwaitTwoTweens(FloatTween(a, 1, 1), [&] {
+        TweenPtr t = FloatTween(b, 1, 1);
+        second = t;
+        return t;
+    }, log);
+    TweenManager::KillAll();
+    EXPECT_EQ(log, (std::vector<std::string>{"first killed", "second killed"}));
+    EXPECT_TRUE(run.handle.done());
+    run.handle.destroy();
+    EXPECT_TRUE(second.expired());
+}
 
 TEST_F(TweenTest, ValuesAtChosenTimesFollowTheEase) {
     struct Case {
