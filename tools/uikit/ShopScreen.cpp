@@ -68,6 +68,25 @@ GameObject* Section(GameObject* row, const std::string& name, float width, const
     return s;
 }
 
+// The dark badge with a count under an offer's picture.
+Text* CountBadge(GameObject* parent, At at, Vector2 pos, Vector2 size, const std::string& literal) {
+    GameObject* box = Node(parent, "CountBox", at, pos, size);
+    AddImage(box, KitSprite("Badge"), colour::navyDeep);
+    return AddText(Node(box, "Count", At::Fill), {}, {size::body, true, colour::gold, TextAnchor::MiddleCenter, true}, literal);
+}
+
+// A section's row of cells, inside its card below the heading, laid out left to right.
+GameObject* SectionRow(GameObject* section) {
+    GameObject* content = Node(section, "Content", At::Fill);
+    RT(content)->SetOffsetMin(Vector2(12, 14));
+    RT(content)->SetOffsetMax(Vector2(-12, -56));
+    auto* layout = content->AddComponent<HorizontalLayoutGroup>();
+    layout->spacing = 10;
+    layout->childControlWidth = layout->childControlHeight = false;
+    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+    return content;
+}
+
 struct PriceBox {
     GameObject* box;
     Text* price;
@@ -162,9 +181,7 @@ ShopItemNode* FragNode(GameObject* row, const std::string& name) {
     node->nameTxt = Localised(NameText(cell, w));
     CardModel(cell, Vector2(0, 34), 0.72f);
     node->icon = AddImage(Node(cell, "Icon", At::Centre, Vector2(0, 34), Vector2(96, 96)), DynamicSprite("icon_frag_cue1"));
-    GameObject* count = Node(cell, "CountBox", At::Centre, Vector2(0, -58), Vector2(96, 40));
-    AddImage(count, KitSprite("Badge"), colour::navyDeep);
-    node->countTxt = AddText(Node(count, "Count", At::Fill), {}, {size::body, true, colour::gold, TextAnchor::MiddleCenter, true}, "10");
+    node->countTxt = CountBadge(cell, At::Centre, Vector2(0, -58), Vector2(96, 40), "10");
     const PriceBox p = StarPrice(cell, w);
     node->priceBox = p.box;
     node->priceTxt = p.price;
@@ -175,13 +192,7 @@ ShopItemNode* FragNode(GameObject* row, const std::string& name) {
 void MakeCueAndFrag(GameObject* row) {
     GameObject* section = Section(row, "CueAndFrag", 734, "shop_daily_offers");
     auto* view = section->AddComponent<ShopCueAndFragView>();
-    GameObject* content = Node(section, "Content", At::Fill);
-    RT(content)->SetOffsetMin(Vector2(12, 14));
-    RT(content)->SetOffsetMax(Vector2(-12, -56));
-    auto* layout = content->AddComponent<HorizontalLayoutGroup>();
-    layout->spacing = 10;
-    layout->childControlWidth = layout->childControlHeight = false;
-    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+    GameObject* content = SectionRow(section);
     view->content = RT(content);
     view->cueNode = CueNode(content, "Cue");
     for (int i = 1; i <= 3; ++i) view->fragNode.push_back(Ref<ShopItemNode>(FragNode(content, "Frag" + std::to_string(i))));
@@ -203,9 +214,7 @@ void MakeDiscount(GameObject* row) {
     GameObject* frag = Node(cell, "Fragments", At::Centre, Vector2(0, 28), Vector2(160, 190));
     view->cardView = CardModel(frag, Vector2(0, 30), 0.8f);
     view->fragIcon = AddImage(Node(frag, "Icon", At::Centre, Vector2(0, 30), Vector2(110, 110)), DynamicSprite("icon_frag_cue1"));
-    GameObject* clip = Node(frag, "CountBox", At::Bottom, Vector2(0, 6), Vector2(100, 42));
-    AddImage(clip, KitSprite("Badge"), colour::navyDeep);
-    view->clipNum = AddText(Node(clip, "Count", At::Fill), {}, {size::body, true, colour::gold, TextAnchor::MiddleCenter, true}, "x5");
+    view->clipNum = CountBadge(frag, At::Bottom, Vector2(0, 6), Vector2(100, 42), "x5");
     view->fragBox = frag;
 
     // Old price struck through above the price to pay.
@@ -229,9 +238,7 @@ void MakePropPick(GameObject* row) {
     auto* view = cell->AddComponent<ShopPickPropView>();
     view->nameTxt = Localised(NameText(cell, w - 24));
     view->icon = AddImage(Node(cell, "Icon", At::Centre, Vector2(0, 34), Vector2(120, 120)), DynamicSprite("icon_move_step"));
-    GameObject* count = Node(cell, "CountBox", At::Centre, Vector2(0, -56), Vector2(96, 40));
-    AddImage(count, KitSprite("Badge"), colour::navyDeep);
-    view->countTxt = AddText(Node(count, "Count", At::Fill), {}, {size::body, true, colour::gold, TextAnchor::MiddleCenter, true}, "x2");
+    view->countTxt = CountBadge(cell, At::Centre, Vector2(0, -56), Vector2(96, 40), "x2");
     const VideoBox video = VideoPrice(cell, w - 24);
     view->adValid = video.valid;
     view->adInvilid = video.invalid;
@@ -263,9 +270,7 @@ void MakeStarPick(GameObject* row) {
             const float angle = (static_cast<float>(s) - (n - 1) / 2.0f) * 0.55f;
             Star(look, "Star" + std::to_string(s), At::Centre, Vector2(std::sin(angle) * 70, std::cos(angle) * 40 - 10), 62);
         }
-        GameObject* badge = Node(look, "CountBox", At::Bottom, Vector2(0, -40), Vector2(90, 40));
-        AddImage(badge, KitSprite("Badge"), colour::navyDeep);
-        AddText(Node(badge, "Count", At::Fill), {}, {size::body, true, colour::gold, TextAnchor::MiddleCenter, true}, "x" + std::to_string(n));
+        CountBadge(look, At::Bottom, Vector2(0, -40), Vector2(90, 40), "x" + std::to_string(n));
         look->SetActive(pick == 0);
         view->stars.push_back(Ref<GameObject>(look));
     }
@@ -290,9 +295,7 @@ ShopItemNode* VideoOffer(GameObject* content, const std::string& name, const Ite
     node->data = offer;
     node->nameTxt = Localised(NameText(cell, w));
     node->icon = AddImage(Node(cell, "Icon", At::Centre, Vector2(0, 34), Vector2(120, 120)), DynamicSprite(icon));
-    GameObject* count = Node(cell, "CountBox", At::Centre, Vector2(0, -56), Vector2(96, 40));
-    AddImage(count, KitSprite("Badge"), colour::navyDeep);
-    node->countTxt = AddText(Node(count, "Count", At::Fill), {}, {size::body, true, colour::gold, TextAnchor::MiddleCenter, true}, "5");
+    node->countTxt = CountBadge(cell, At::Centre, Vector2(0, -56), Vector2(96, 40), "5");
     const VideoBox video = VideoPrice(cell, w);
     node->priceBox = video.box;
     node->adValid = video.valid;
@@ -303,13 +306,7 @@ ShopItemNode* VideoOffer(GameObject* content, const std::string& name, const Ite
 
 void MakeVideoOffers(GameObject* row) {
     GameObject* section = Section(row, "VideoOffers", 374, "shop_video_offers");
-    GameObject* content = Node(section, "Content", At::Fill);
-    RT(content)->SetOffsetMin(Vector2(12, 14));
-    RT(content)->SetOffsetMax(Vector2(-12, -56));
-    auto* layout = content->AddComponent<HorizontalLayoutGroup>();
-    layout->spacing = 10;
-    layout->childControlWidth = layout->childControlHeight = false;
-    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+    GameObject* content = SectionRow(section);
     VideoOffer(content, "DoubleStars", ItemDataExten(ItemKey::DoubleGold, 12, 1, ItemKey::Video), "icon_double_gold");
     VideoOffer(content, "Stars", ItemDataExten(ItemKey::gold, 5, 1, ItemKey::Video), "icon_gold");
 }
