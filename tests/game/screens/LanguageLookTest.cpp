@@ -20,9 +20,11 @@
 #include "screens/leveltarget/LevelTargetPanel.h"
 #include "screens/loading/LevelLoadingPanel.h"
 #include "screens/pause/PausePanel.h"
+#include "screens/poolcue/PoolCuePanel.h"
 #include "screens/rewards/GoldPanels.h"
 #include "screens/rewards/ItemAwardPanel.h"
 #include "screens/rewards/NewPoolCueSelect.h"
+#include "screens/shop/ShopPanel.h"
 #include "screens/success/GameSuccessPanel.h"
 #include "tests/game/screens/ScreenFixture.h"
 #include "tests/game/support/GameSceneFixture.h"
@@ -66,6 +68,8 @@ TEST_F(LanguageLook, HomeAndLevelScreensInFiveLanguages) {
     ShootInEveryLanguage<LevelMapPanel>("level_map");
     ShootInEveryLanguage<LevelPanel>("level_list");
     ShootInEveryLanguage<LevelLoadingPanel>("loading");
+    ShootInEveryLanguage<ShopPanel>("shop");
+    ShootInEveryLanguage<PoolCuePanel>("cues");
     GlobalValue::SetCurLevelID("5");
     ShootInEveryLanguage<LevelTargetPanel>("level_target");
     GlobalValue::SetCurLevelID("0");
