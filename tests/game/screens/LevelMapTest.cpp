@@ -16,6 +16,8 @@ class LevelMap : public ShippedScreenTest {
 protected:
     void SetUp() override {
         ShippedScreenTest::SetUp();
+        // The map is over the menus: a level played by an earlier test is not running here.
+        GlobalValue::InGameScene = false;
         GlobalValue::IsFirstPass = false;
         GlobalValue::ShowLevelStarAnim = false;
         GlobalValue::PreLevelID = 0;
