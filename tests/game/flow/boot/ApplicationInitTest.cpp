@@ -23,6 +23,8 @@ class StartUp : public ::testing::Test {
 protected:
     void SetUp() override { Restart(); }
     void TearDown() override {
+        // The tuning asset is shared by every test: its log switch goes back to the shipped off.
+        const_cast<GlobalConfig*>(ConfigManager::Instance()->globalConfig())->debugSetting.debugLogEnable = false;
         ApplicationInit::ResetForTests();
         TarvoSdk::Reset();
         GlobalValue::BootGuideScene = false;
