@@ -163,8 +163,10 @@ TEST_F(AutoAim, FromTheSecondShotTheCueAimsAtTheBestPotWithALevelSizedError) {
         bool cueBallPotted;
         float minOff, maxOff;
     } cases[] = {
-        {"tutorial_level_is_exact", "0", false, 0, 0.01f},
-        {"cue_ball_came_back_is_exact", "5", true, 0, 0.01f},
+        // Exact to float precision, which a cue ball brought back close to the ball stretches to
+        // a few hundredths of a degree; the smallest level error is ten times that.
+        {"tutorial_level_is_exact", "0", false, 0, 0.05f},
+        {"cue_ball_came_back_is_exact", "5", true, 0, 0.05f},
         {"level_5_errs_a_little", "5", false, s.PoolCueMinAngleOff - 0.01f,
          std::min(s.PoolCueMinAngleOff + s.PoolCueAngleLevelAdd * 4, s.PoolCueMaxAngleOff) + 0.01f},
     };
