@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/log/Debug.h"
 #include "flow/game/GameManager.h"
 #include "flow/levels/LevelConfigManager.h"
@@ -203,6 +204,8 @@ int Usage() {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return Usage();
+    // The shots' sounds are not for hearing here: the device stays closed (no driver chatter).
+    AudioDevice::SetAllowed(false);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
         return 1;
