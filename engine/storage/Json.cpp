@@ -1,6 +1,7 @@
 #include "engine/storage/Json.h"
 
 #include <algorithm>
+#include <cmath>
 
 std::string Json::Dump(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -25,6 +26,20 @@ int Json::NestingDepth(std::string_view text) {
     return deepest;
 }
 
+namespace {
+
+// Whether a number written with a fraction or an exponent lies outside what every int field holds.
+// Such a value means nothing in our files, and turning it into an int (as records and tables
+// do) has no defined result.
+bool HoldsOversizedFloat(const nlohmann::json& value) {
+    if (value.is_number_float()) return !(std::fabs(value.get<double>()) < 2147483648.0);
+    if (!value.is_structured()) return false;
+    // Nesting is already limited, so the recursion is too.
+    return std::any_of(value.begin(), value.end(), [](const nlohmann::json& v) { return HoldsOversizedFloat(v); });
+}
+
+}  // namespace
+
 std::optional<nlohmann::json> Json::Parse(std::string_view text, std::string* error) {
     // Checked before parsing: the parser itself copes, but nothing after it would.
     if (NestingDepth(text) > kMaxDepth) {
@@ -34,6 +49,10 @@ std::optional<nlohmann::json> Json::Parse(std::string_view text, std::string* er
     nlohmann::json value = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded()) {
         if (error) *error = "not valid JSON";
+        return std::nullopt;
+    }
+    if (HoldsOversizedFloat(value)) {
+        if (error) *error = "holds a number beyond the range of whole numbers (2147483647)";
         return std::nullopt;
     }
     return value;

@@ -49,8 +49,9 @@ inline constexpr int kMaxDepth = 128;
 
 // Compact text. Invalid UTF-8 inside strings is replaced rather than thrown on.
 std::string Dump(const nlohmann::json& value);
-// Nullopt for text that is not one complete JSON value or that nests deeper than kMaxDepth;
-// `error` (when given) then says which.
+// Nullopt for text that is not one complete JSON value, that nests deeper than kMaxDepth, or
+// that holds a fractional or exponent number of 2^31 or more in size; `error` (when given)
+// then says which.
 std::optional<nlohmann::json> Parse(std::string_view text, std::string* error = nullptr);
 // How deeply arrays and objects nest in the text (brackets inside strings do not count).
 int NestingDepth(std::string_view text);

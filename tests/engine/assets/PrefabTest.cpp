@@ -129,7 +129,7 @@ const char* kTable = R"({
   "tag": "Wall", "layer": 10,
   "transform": {"localPosition": [1, 0, 2], "localEulerAngles": [0, 90, 0], "localScale": [2, 2, 2]},
   "components": [{"type": "PrefabProbe", "fields": {
-      "count": 7, "radius": 0.043, "weight": 1e10, "flag": true, "label": "球桌",
+      "count": 7, "radius": 0.043, "weight": 1.23456789125e8, "flag": true, "label": "球桌",
       "size": [3, 4], "offset": {"x": 1, "y": 2, "z": 3}, "margins": [1, 2, 3, 4], "turn": [0, 0, 0, 1],
       "tint": "#FF8000", "area": [0, 0, 10, 5], "shade": 3, "hole": "Black", "holes": [1, "Normal"],
       "steps": [1, 2, 3], "names": ["a", "b"], "points": [[0, 0, 1], {"x": 2}],
@@ -162,7 +162,7 @@ TEST_F(PrefabTest, BuildsATemplateWithEveryFieldKind) {
     EXPECT_EQ(p->awakes, 0);
     EXPECT_EQ(p->count, 7);
     EXPECT_FLOAT_EQ(p->radius, 0.043f);
-    EXPECT_EQ(p->weight, 1e10);
+    EXPECT_EQ(p->weight, 123456789.125) << "a double: a float would round it";
     EXPECT_TRUE(p->flag);
     EXPECT_EQ(p->label, "球桌");
     EXPECT_EQ(p->size, Vector2(3, 4));

@@ -43,6 +43,26 @@ TEST(Json, ParseRefusesNestingDeeperThanTheLimit) {
     }
 }
 
+// Read into an int field (records and tables do), a float past the int range has no defined value.
+TEST(Json, ParseRefusesFloatsBeyondTheIntRange) {
+    const std::string refused = "holds a number beyond the range of whole numbers (2147483647)";
+    const struct {
+        const char* text;
+        bool parses;
+    } cases[] = {
+        {"1e55", false},
+        {R"({"a": [1, -2147483648.5]})", false},
+        {"[2147483647.0, -2147483647.5, 0.25]", true},
+        {"[9999999999, -9999999999]", true},  // whole numbers are read as 64-bit integers
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        EXPECT_EQ(Json::Parse(c.text, &error).has_value(), c.parses);
+        EXPECT_EQ(error, c.parses ? "" : refused);
+    }
+}
+
 TEST(Json, DescribeNamesLargeValuesInsteadOfPrintingThem) {
     nlohmann::json big = nlohmann::json::array();
     for (int i = 0; i < 5000; ++i) big.push_back(i);
