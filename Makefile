@@ -53,10 +53,21 @@ clang-build: deps
 	cmake --preset clang > build-configure-clang.log || { cat build-configure-clang.log; exit 1; }
 	cmake --build --preset clang -j $(JOBS)
 
+# The JSON readers fuzzed (libFuzzer, under the sanitizers) for FUZZ_SECONDS, from seeds of
+# shipped files; what it finds is left in build-fuzz/ as crash-* files. Not part of the tests.
+FUZZ_SECONDS ?= 120
+fuzz: deps
+	cmake --preset fuzz > build-configure-fuzz.log || { cat build-configure-fuzz.log; exit 1; }
+	cmake --build --preset fuzz -j $(JOBS) --target json_loaders_fuzz
+	bash tests/fuzz/make-seeds.sh resources build-fuzz/seeds
+	mkdir -p build-fuzz/corpus
+	cd build-fuzz && $(HEADLESS) ASAN_OPTIONS=detect_leaks=0 tests/fuzz/json_loaders_fuzz corpus seeds \
+	  -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 -rss_limit_mb=4096 -print_final_stats=1
+
 bench: deps
 	cmake --preset release > build-configure-release.log || { cat build-configure-release.log; exit 1; }
 	cmake --build --preset release -j $(JOBS)
 	@for b in $$(find build-release/bench -type f -name 'bench_*' -perm -u+x | sort); do echo "== $$b"; $(HEADLESS) "$$b" || exit 1; done
 
 clean:
-	rm -rf build build-asan build-release build-clang
+	rm -rf build build-asan build-release build-clang build-fuzz
