@@ -24,6 +24,7 @@
 #include "framework/ui/widgets/UIPolygon.h"
 #include "physics/geometry/ScreenMath.h"
 #include "tests/game/support/AimFixture.h"
+#include "tests/game/support/DesignCanvasPointer.h"
 
 using namespace Billiard;
 
@@ -54,10 +55,7 @@ class ShotControls : public AimTest {
 protected:
     void SetUp() override {
         AimTest::SetUp();
-        Canvas::SetScreenSizeOverride({1280, 720});
-        GlobalValue::RefreshScreenMetrics();
-        input = std::make_shared<ScriptedInputSource>();
-        Input::SetSource(input);
+        input = DesignCanvasPointer::Begin();
         events = GameObject::Create("ControlEvents")->AddComponent<ControlEvents>();
         scene.AddBall(0, Vector3(-0.6f, 0, 0));
         target = scene.AddBall(1, Vector3(0.2f, 0, 0.2f));
@@ -75,9 +73,7 @@ protected:
     }
     void TearDown() override {
         TweenManager::KillAll();
-        Input::SetSource(nullptr);
-        Input::Reset();
-        Canvas::SetScreenSizeOverride({0, 0});
+        DesignCanvasPointer::End();
         AimTest::TearDown();
     }
     template <class T>

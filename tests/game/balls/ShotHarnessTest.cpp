@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/game/support/AimFixture.h"
+#include "tests/game/support/DesignCanvasPointer.h"
 
 using namespace Billiard;
 
@@ -22,16 +23,11 @@ class ShotHarnessTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        Canvas::SetScreenSizeOverride({1280, 720});
-        GlobalValue::RefreshScreenMetrics();
-        input = std::make_shared<ScriptedInputSource>();
-        Input::SetSource(input);
+        input = DesignCanvasPointer::Begin();
     }
     void TearDown() override {
         TweenManager::KillAll();
-        Input::SetSource(nullptr);
-        Input::Reset();
-        Canvas::SetScreenSizeOverride({0, 0});
+        DesignCanvasPointer::End();
         SceneTest::TearDown();
     }
     // One frame with the pointer pressed at `p`, or released where it is.

@@ -24,6 +24,7 @@
 #include "physics/pockets/Hole.h"
 #include "screens/game/GamePanel.h"
 #include "tests/game/support/GameSceneFixture.h"
+#include "tests/game/support/DesignCanvasPointer.h"
 
 using namespace Billiard;
 
@@ -38,16 +39,11 @@ class GameScreenControls : public GameSceneTest {
 protected:
     void SetUp() override {
         GameSceneTest::SetUp();
-        Canvas::SetScreenSizeOverride({1280, 720});
-        GlobalValue::RefreshScreenMetrics();
-        input = std::make_shared<ScriptedInputSource>();
-        Input::SetSource(input);
+        input = DesignCanvasPointer::Begin();
     }
     void TearDown() override {
         TweenManager::KillAll();
-        Input::SetSource(nullptr);
-        Input::Reset();
-        Canvas::SetScreenSizeOverride({0, 0});
+        DesignCanvasPointer::End();
         GameSceneTest::TearDown();
     }
     // A level started the way the level map starts it, waiting for the first shot.

@@ -27,6 +27,7 @@
 #include "screens/guide/GuideGamePanel.h"
 #include "tests/game/support/GameSceneFixture.h"
 #include "tests/game/support/TutorialMoves.h"
+#include "tests/game/support/DesignCanvasPointer.h"
 
 using namespace Billiard;
 
@@ -46,16 +47,11 @@ protected:
     void SetUp() override {
         GameSceneTest::SetUp();
         TarvoSdk::Reset();
-        Canvas::SetScreenSizeOverride({1280, 720});
-        GlobalValue::RefreshScreenMetrics();
-        input = std::make_shared<ScriptedInputSource>();
-        Input::SetSource(input);
+        input = DesignCanvasPointer::Begin();
     }
     void TearDown() override {
         TweenManager::KillAll();
-        Input::SetSource(nullptr);
-        Input::Reset();
-        Canvas::SetScreenSizeOverride({0, 0});
+        DesignCanvasPointer::End();
         TarvoSdk::Reset();
         GameSceneTest::TearDown();
     }
